@@ -12,7 +12,7 @@ inline constexpr const char* kApplicationTitle = "轴承型号查询";
 
 // The text the report shows for `message`: a full stop is appended when the
 // last character's code is above the full stop's own (46).
-[[nodiscard]] QString ErrorReportText(const QString& message);
+[[nodiscard]] QString errorReportText(const QString& message);
 
 // Runs one event handler; a failure it raises ends the handler only and is
 // shown in a modal error box owned by `owner`.
