@@ -33,18 +33,6 @@ std::string describe(const CsvPosition& position, std::string_view problem) {
                     .arg(qs(position.name), qs(problem)));
 }
 
-// The value as a message quotes it, cut short so a stray paragraph in a number
-// column does not flood the terminal.
-std::string quote(std::string_view text) {
-    constexpr std::size_t kLongest = 40;
-    if (text.size() <= kLongest)
-        return '"' + std::string(text) + '"';
-    std::size_t cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return '"' + std::string(text.substr(0, cut)) + "...\"";
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -346,31 +334,57 @@ bool CsvReader::fill() {
     return m_end > 0;
 }
 
-double parseDouble(std::string_view text, const CsvPosition& position) {
+std::string quotedValue(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    if (text.size() <= kLongest)
+        return '"' + std::string(text) + '"';
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return '"' + std::string(text.substr(0, cut)) + "...\"";
+}
+
+std::optional<double> doubleValue(std::string_view text) {
     if (!isDecimalNumber(text))
-        throw CsvError(position, utf8(Message::tr("%1 is not a number").arg(qs(quote(text)))));
+        return std::nullopt;
     const std::string_view digits = withoutPlus(text);
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
-        throw CsvError(position,
-                       utf8(Message::tr("%1 is out of range for a Double").arg(qs(quote(text)))));
+        return std::nullopt;
     return value;
 }
 
-std::int32_t parseLong(std::string_view text, const CsvPosition& position) {
+std::optional<std::int32_t> longValue(std::string_view text) {
     if (!isWholeNumber(text))
-        throw CsvError(position,
-                       utf8(Message::tr("%1 is not a whole number").arg(qs(quote(text)))));
+        return std::nullopt;
     const std::string_view digits = withoutPlus(text);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        throw CsvError(position, utf8(Message::tr("%1 is out of range for a Long (-2147483648 to "
-                                                  "2147483647)")
-                                          .arg(qs(quote(text)))));
-    }
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
     return value;
+}
+
+double parseDouble(std::string_view text, const CsvPosition& position) {
+    if (const auto value = doubleValue(text))
+        return *value;
+    if (!isDecimalNumber(text))
+        throw CsvError(position,
+                       utf8(Message::tr("%1 is not a number").arg(qs(quotedValue(text)))));
+    throw CsvError(position,
+                   utf8(Message::tr("%1 is out of range for a Double").arg(qs(quotedValue(text)))));
+}
+
+std::int32_t parseLong(std::string_view text, const CsvPosition& position) {
+    if (const auto value = longValue(text))
+        return *value;
+    if (!isWholeNumber(text))
+        throw CsvError(position,
+                       utf8(Message::tr("%1 is not a whole number").arg(qs(quotedValue(text)))));
+    throw CsvError(position, utf8(Message::tr("%1 is out of range for a Long (-2147483648 to "
+                                              "2147483647)")
+                                      .arg(qs(quotedValue(text)))));
 }
 
 } // namespace bearing::cli

@@ -96,6 +96,14 @@ class CsvReader {
     std::vector<std::size_t> m_fieldLines;
 };
 
+// A value as a message quotes it, cut short so that a stray paragraph in a
+// number column does not flood the terminal.
+[[nodiscard]] std::string quotedValue(std::string_view text);
+
+// The value of `text` as parseDouble and parseLong read it, or nullopt where they would throw.
+[[nodiscard]] std::optional<double> doubleValue(std::string_view text);
+[[nodiscard]] std::optional<std::int32_t> longValue(std::string_view text);
+
 // Parses the text of a --double column: a finite decimal number such as 47,
 // -0.1 or 1e-7, nothing around it. Throws CsvError at `position` otherwise.
 [[nodiscard]] double parseDouble(std::string_view text, const CsvPosition& position);

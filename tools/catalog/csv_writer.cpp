@@ -22,14 +22,19 @@ std::string describeCharacter(std::string_view text) {
 
 } // namespace
 
-CsvWriter::CsvWriter(std::ostream& out, char delimiter, const std::string& encoding)
+CsvWriter::CsvWriter(std::ostream& out, char delimiter, const std::string& encoding,
+                     ByteOrderMark mark)
     : m_out(out), m_delimiter(delimiter), m_encodingName(encoding) {
     m_buffer.reserve(kSpillSize + 4096);
-    if (isUtf8(encoding))
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (isUtf8(encoding)) {
+        if (mark == ByteOrderMark::Unicode)
+            m_buffer = kMark;
         return;
+    }
     m_encoder = std::make_unique<TextConverter>(encoding, std::string(kUtf8));
-    if (isUtf16WithoutMark(encoding)) {
-        m_buffer = "\xEF\xBB\xBF";
+    if (isUtf16WithoutMark(encoding) && mark != ByteOrderMark::None) {
+        m_buffer = kMark;
         encodeRecord();
     }
 }

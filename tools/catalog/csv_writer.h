@@ -13,16 +13,27 @@
 
 namespace bearing::cli {
 
+// Which text begins with a byte-order mark. Excel reads a file without one in
+// the system's code page (GB18030 on a Chinese system) and needs one to know
+// UTF-8 or UTF-16; a program reading a pipe may take a UTF-8 mark for part of
+// the first column's name.
+enum class ByteOrderMark {
+    Utf16Only, // UTF-16LE and UTF-16BE, which nothing recognises without it
+    Unicode,   // UTF-8 too, as a spreadsheet needs
+    None,
+};
+
 // Records end in LF; Null is an empty unquoted field and empty text is "".
-// Text goes out in `encoding`: UTF-8 without a byte-order mark by default, and
-// UTF-16LE or UTF-16BE with one, which Excel needs to recognise them. Output is
+// Text goes out in `encoding`, UTF-8 by default, and begins with the mark
+// `mark` asks for (none in other encodings). Output is
 // gathered in a buffer and handed to the stream in large pieces; flush() (or
 // the destructor) writes out the rest.
 class CsvWriter {
   public:
     // Throws EncodingError when the system does not know `encoding`.
     explicit CsvWriter(std::ostream& out, char delimiter = ',',
-                       const std::string& encoding = std::string(kUtf8));
+                       const std::string& encoding = std::string(kUtf8),
+                       ByteOrderMark mark = ByteOrderMark::Utf16Only);
     CsvWriter(const CsvWriter&) = delete;
     CsvWriter& operator=(const CsvWriter&) = delete;
     // Writes out what is left; a failure here goes unreported, so callers that

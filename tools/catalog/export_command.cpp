@@ -21,7 +21,8 @@ void runExport(const ExportOptions& o, std::ostream& out) {
             Message::tr("\"%1\" has no table \"%2\" (tables: %3)")
                 .arg(qs(o.mdbPath), qs(o.table), names.empty() ? Message::tr("none") : qs(names))));
     }
-    CsvWriter csv(out, o.delimiter, o.encoding);
+    CsvWriter csv(out, o.delimiter, o.encoding,
+                  o.byteOrderMark ? ByteOrderMark::Unicode : ByteOrderMark::None);
     std::vector<std::string> header;
     for (const auto& c : table->columns())
         header.push_back(c.name);

@@ -1,16 +1,17 @@
 // bearing-catalog import.
 #include "tools/catalog/import_command.h"
 
-#include "jet/jet_text.h"
 #include "jet/jet_writer.h"
 #include "platform/file_io.h"
-#include "sql/sql_text.h"
-#include "sql/table.h"
+#include "search/catalogue_header.h"
 #include "tools/catalog/csv_reader.h"
 #include "tools/catalog/decoding_buffer.h"
+#include "tools/catalog/import_plan.h"
 #include "tools/catalog/message.h"
 #include "tools/catalog/text_encoding.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,9 +22,25 @@ namespace {
 
 std::ifstream openCsv(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path))
-        throw FileError(utf8(Message::tr("cannot open \"%1\" for reading").arg(qs(path))));
+    const int error = !in ? errno : std::filesystem::is_directory(path) ? EISDIR : 0;
+    if (error != 0)
+        throw FileError(utf8(Message::tr("cannot open \"%1\" for reading: %2")
+                                 .arg(qs(path), QString::fromLocal8Bit(std::strerror(error)))));
     return in;
+}
+
+// Arguments given the wrong way round would otherwise read a database as
+// text, and the message would be about its encoding.
+void refuseDatabase(const std::string& csvPath) {
+    const auto start = readFileStart(csvPath, kCatalogueHeaderBytes);
+    if (!start)
+        return;
+    const CatalogueHeader kind = checkCatalogueHeader(start->bytes, start->size);
+    if (kind != CatalogueHeader::NotADatabase && kind != CatalogueHeader::Empty)
+        throw std::runtime_error(
+            utf8(Message::tr("\"%1\" is a database file, not a CSV file; import reads the CSV file "
+                             "first and writes the database second: bearing-catalog import CSV MDB")
+                     .arg(qs(csvPath))));
 }
 
 // What a message says of bytes that are not text in the encoding tried.
@@ -93,81 +110,30 @@ Encoding settleEncoding(const ImportOptions& o) {
     }
 }
 
-// Index of each named column in the header; an unknown name is an error.
-std::vector<bool> columnsNamed(const std::vector<std::string>& names,
-                               const std::vector<std::string>& header, const char* option) {
-    std::vector<bool> chosen(header.size(), false);
-    for (const auto& name : names) {
-        bool found = false;
-        for (std::size_t i = 0; i < header.size(); ++i) {
-            if (equalsIgnoringAsciiCase(header[i], name)) {
-                chosen[i] = true;
-                found = true;
-            }
-        }
-        if (!found)
-            throw std::runtime_error(
-                utf8(Message::tr("%1 names column \"%2\", which the CSV header does not have")
-                         .arg(QString::fromLatin1(option), qs(name))));
-    }
-    return chosen;
-}
-
-struct Plan {
-    std::vector<JetColumnSpec> columns;
-    std::size_t rows = 0;
-};
-
-Plan planColumns(const ImportOptions& o, const Encoding& encoding) {
-    CsvInput input(o.csvPath, encoding, o.delimiter);
-    CsvReader reader(input.stream(), input.format());
-    const auto& header = reader.header();
-    const auto doubles = columnsNamed(o.doubleColumns, header, "--double");
-    const auto longs = columnsNamed(o.longColumns, header, "--long");
-    Plan plan;
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        if (doubles[i] && longs[i])
-            throw std::runtime_error(
-                utf8(Message::tr("column \"%1\" is named by both --double and --long")
-                         .arg(qs(header[i]))));
-        plan.columns.push_back({header[i], doubles[i] ? JetColumnType::Double
-                                           : longs[i] ? JetColumnType::Long
-                                                      : JetColumnType::Text});
-    }
-    CsvRecord record;
-    while (reader.next(record)) {
-        ++plan.rows;
-        for (std::size_t i = 0; i < record.size(); ++i) {
-            if (!record[i])
-                continue;
-            auto& column = plan.columns[i];
-            if (column.type == JetColumnType::Double)
-                (void)parseDouble(*record[i], reader.position(i));
-            else if (column.type == JetColumnType::Long)
-                (void)parseLong(*record[i], reader.position(i));
-            else if (column.type == JetColumnType::Text && record[i]->size() > 255 &&
-                     utf8ToUtf16(*record[i]).size() > 255)
-                column.type = JetColumnType::Memo;
-        }
-    }
-    return plan;
-}
-
 } // namespace
 
 ImportSummary runImport(const ImportOptions& o, const ImportProgress& progress) {
+    (void)openCsv(o.csvPath);
+    refuseDatabase(o.csvPath);
     if (!o.force && std::filesystem::exists(std::filesystem::symlink_status(o.mdbPath))) {
         throw std::runtime_error(utf8(
             Message::tr("\"%1\" already exists; add --force to replace it").arg(qs(o.mdbPath))));
     }
     const Encoding encoding = settleEncoding(o);
-    const Plan plan = planColumns(o, encoding);
+    const ImportPlan plan = [&] {
+        CsvInput input(o.csvPath, encoding, o.delimiter);
+        CsvReader reader(input.stream(), input.format());
+        return planImport(o, reader);
+    }();
 
     CsvInput input(o.csvPath, encoding, o.delimiter);
     CsvReader reader(input.stream(), input.format());
-    JetWriter writer(o.table, plan.columns);
+    std::vector<JetColumnSpec> specs;
+    for (const PlannedColumn& column : plan.columns)
+        specs.push_back({column.name, column.type});
+    JetWriter writer(o.table, specs);
     CsvRecord record;
-    std::vector<JetValue> values(plan.columns.size());
+    std::vector<JetValue> values(specs.size());
     std::size_t done = 0;
     while (reader.next(record)) {
         for (std::size_t i = 0; i < record.size(); ++i) {
@@ -203,7 +169,7 @@ ImportSummary runImport(const ImportOptions& o, const ImportProgress& progress) 
     writeFileAtomically(o.mdbPath, image.data(), image.size(), o.force);
     if (progress)
         progress(done, plan.rows);
-    return {done, encoding.name};
+    return {done, encoding.name, plan.columns, plan.missing};
 }
 
 } // namespace bearing::cli

@@ -2,6 +2,7 @@
 #include "platform/engine_error.h"
 #include "tools/catalog/export_command.h"
 #include "tools/catalog/import_command.h"
+#include "tools/catalog/import_report.h"
 #include "tools/catalog/language.h"
 #include "tools/catalog/message.h"
 #include "tools/catalog/options.h"
@@ -35,10 +36,7 @@ int run(const CommandLine& command) {
             });
         if (terminal)
             std::cerr << '\n';
-        std::cerr << utf8(Message::tr("%1 rows written to %2 (read as %3)")
-                              .arg(summary.rows)
-                              .arg(qs(o->mdbPath), qs(summary.encoding)))
-                  << '\n';
+        std::cerr << importReport(summary, o->mdbPath);
         return 0;
     }
     if (const auto* o = std::get_if<ExportOptions>(&command)) {

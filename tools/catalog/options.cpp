@@ -19,11 +19,12 @@ struct OptionDef {
 };
 
 constexpr OptionDef kImportOptions[] = {
-    {"--table", true},    {"--double", true}, {"--long", true},     {"--working", false},
-    {"--at-rest", false}, {"--force", false}, {"--encoding", true}, {"--delimiter", true},
+    {"--table", true},    {"--double", true},         {"--long", true},     {"--working", false},
+    {"--at-rest", false}, {"--force", false},         {"--encoding", true}, {"--delimiter", true},
+    {"--text", true},     {"--allow-missing", false},
 };
 constexpr OptionDef kExportOptions[] = {
-    {"--table", true}, {"--encoding", true}, {"--delimiter", true}};
+    {"--table", true}, {"--encoding", true}, {"--delimiter", true}, {"--no-bom", false}};
 constexpr OptionDef kSqlOptions[] = {{"--db", true}};
 constexpr OptionDef kQueryOptions[] = {
     {"--mode", true},  {"--model", true},  {"--outer", true},
@@ -148,6 +149,10 @@ ImportOptions parseImport(std::span<const std::string> args) {
             appendColumns(arguments, option, result.doubleColumns);
         else if (option.name == "--long")
             appendColumns(arguments, option, result.longColumns);
+        else if (option.name == "--text")
+            appendColumns(arguments, option, result.textColumns);
+        else if (option.name == "--allow-missing")
+            result.allowMissing = true;
         else if (option.name == "--working")
             result.signature = Signature::Working;
         else if (option.name == "--force")
@@ -159,13 +164,21 @@ ImportOptions parseImport(std::span<const std::string> args) {
     }
     if (arguments.given("--working") && arguments.given("--at-rest"))
         arguments.fail(Message::tr("--working and --at-rest cannot be given together"));
-    for (const std::string& column : result.doubleColumns) {
-        const bool alsoLong = std::any_of(
-            result.longColumns.begin(), result.longColumns.end(),
-            [&](const std::string& other) { return equalsIgnoringAsciiCase(column, other); });
-        if (alsoLong) {
-            arguments.fail(
-                Message::tr("column \"%1\" is given to both --double and --long").arg(qs(column)));
+    const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+        {"--double", &result.doubleColumns},
+        {"--long", &result.longColumns},
+        {"--text", &result.textColumns}};
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        for (std::size_t j = i + 1; j < std::size(lists); ++j) {
+            for (const std::string& column : *lists[i].second) {
+                const auto& other = *lists[j].second;
+                if (std::any_of(other.begin(), other.end(), [&](const std::string& name) {
+                        return equalsIgnoringAsciiCase(column, name);
+                    }))
+                    arguments.fail(Message::tr("column \"%1\" is given to both %2 and %3")
+                                       .arg(qs(column), QString::fromLatin1(lists[i].first),
+                                            QString::fromLatin1(lists[j].first)));
+            }
         }
     }
     const auto& paths = arguments.positionals({Message::tr("CSV file"), Message::tr("MDB file")});
@@ -184,6 +197,8 @@ ExportOptions parseExport(std::span<const std::string> args) {
             result.encoding = parseEncoding(arguments, option.value);
         else if (option.name == "--delimiter")
             result.delimiter = parseDelimiter(arguments, option.value);
+        else if (option.name == "--no-bom")
+            result.byteOrderMark = false;
     }
     result.mdbPath = arguments.positionals({Message::tr("MDB file")})[0];
     return result;
@@ -198,14 +213,45 @@ SqlOptions parseSql(std::span<const std::string> args) {
     return result;
 }
 
+// The entries of the window's search-mode box, and -1 for none selected.
 int parseMode(const Arguments& arguments, const std::string& text) {
     int mode = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mode);
-    if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size())
-        arguments.fail(Message::tr("--mode needs a whole number, not \"%1\"").arg(qs(text)));
-    if (error == std::errc::result_out_of_range)
-        arguments.fail(Message::tr("--mode %1 is out of range").arg(qs(text)));
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || mode < -1 ||
+        mode > 3)
+        arguments.fail(Message::tr("--mode takes 0 (all model columns), 1 (new model), 2 (old "
+                                   "model), 3 (brand model) or -1 (none selected), not \"%1\"")
+                           .arg(qs(text)));
     return mode;
+}
+
+// A grid column, by its name in any case or its title, then ASC or DESC in any
+// case; written back the way the result set and a title click spell them.
+std::string parseSort(const Arguments& arguments, const std::string& text) {
+    const auto fail = [&] {
+        QString fields;
+        for (const auto& info : catalogue::kGridColumns)
+            fields += (fields.isEmpty() ? "" : ", ") + qs(info.field);
+        arguments.fail(Message::tr("--sort takes a column (%1), a space and ASC or DESC, not "
+                                   "\"%2\"")
+                           .arg(fields, qs(text)));
+    };
+    const std::size_t space = text.rfind(' ');
+    if (space == std::string::npos)
+        fail();
+    const std::string_view field = std::string_view(text).substr(0, space);
+    const std::string_view direction = std::string_view(text).substr(space + 1);
+    const auto column = std::find_if(
+        catalogue::kGridColumns.begin(), catalogue::kGridColumns.end(), [&](const auto& info) {
+            return equalsIgnoringAsciiCase(field, info.field) || field == info.title;
+        });
+    if (column == catalogue::kGridColumns.end())
+        fail();
+    if (equalsIgnoringAsciiCase(direction, "asc"))
+        return std::string(column->field) + " ASC";
+    if (!equalsIgnoringAsciiCase(direction, "desc"))
+        fail();
+    return std::string(column->field) + " DESC";
 }
 
 QueryOptions parseQuery(std::span<const std::string> args) {
@@ -227,7 +273,7 @@ QueryOptions parseQuery(std::span<const std::string> args) {
         else if (option.name == "--type")
             result.type = option.value;
         else if (option.name == "--sort")
-            result.sort = option.value;
+            result.sort = parseSort(arguments, option.value);
         else if (option.name == "--print-sql")
             result.printSql = true;
     }
@@ -268,9 +314,11 @@ std::string usageText() {
             "bearing-catalog: builds, exports and queries bearing catalogue files\n"
             "\n"
             "Usage:\n"
-            "  bearing-catalog import [--table NAME] [--double COLS] [--long COLS]"
-            " [--working|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB\n"
-            "  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] MDB\n"
+            "  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS]"
+            " [--allow-missing] [--working|--at-rest] [--force] [--encoding NAME]"
+            " [--delimiter SEP] CSV MDB\n"
+            "  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP]"
+            " [--no-bom] MDB\n"
             "  bearing-catalog sql [--db FILE] STATEMENT\n"
             "  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X]"
             " [--brand B] [--type T] [--sort \"FIELD ASC|DESC\"] [--print-sql]\n"
@@ -281,8 +329,12 @@ std::string usageText() {
             "import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV"
             " on a Chinese system), and takes the separator from the header line; --encoding"
             " names any encoding 'iconv --list' shows.\n"
+            "Into %1, import takes the grid's titles or the column names in any case, refuses a"
+            " CSV without one of the seven columns the search needs unless --allow-missing, and"
+            " stores WJIN, NJIN and GDU as numbers when every value is one unless --text names"
+            " them.\n"
             "Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest;"
-            " export writes UTF-8 with commas.\n")
+            " export writes UTF-8 with its byte-order mark and commas.\n")
             .arg(qs(catalogue::kTableName)));
 }
 

@@ -29,6 +29,10 @@ struct ImportOptions {
     std::string table{catalogue::kTableName};
     std::vector<std::string> doubleColumns;
     std::vector<std::string> longColumns;
+    // Dimension columns kept as text whatever their values.
+    std::vector<std::string> textColumns;
+    // A catalogue without some of the columns the search needs is meant.
+    bool allowMissing = false;
     Signature signature = Signature::AtRest;
     bool force = false;
     // Empty: settled from the file's byte-order mark or its bytes.
@@ -46,6 +50,8 @@ struct ExportOptions {
     std::string mdbPath;
     std::string encoding = "UTF-8";
     char delimiter = ',';
+    // UTF-8 and UTF-16 begin with their mark, which Excel needs to know them.
+    bool byteOrderMark = true;
 
     bool operator==(const ExportOptions&) const = default;
 };
@@ -66,6 +72,7 @@ struct QueryOptions {
     std::string height;
     std::string brand;
     std::string type;
+    // A grid column's name, one space and ASC or DESC, as the result set takes it.
     std::string sort;
     bool printSql = false;
 

@@ -9,6 +9,8 @@
 #include "tools/catalog/csv_writer.h"
 #include "tools/catalog/message.h"
 
+#include <algorithm>
+
 namespace bearing::cli {
 
 namespace {
@@ -43,18 +45,33 @@ void printRows(const ResultSet& rs, const std::vector<std::size_t>& columns, std
 
 class CommandLineView : public SearchRunView {
   public:
-    explicit CommandLineView(std::ostream& log) : m_log(log) {}
-    void showConnectionFailure() override {
-        m_log << utf8(QCoreApplication::translate("SearchRun", kConnectionFailureTitle)) << ": "
-              << utf8(QCoreApplication::translate("SearchRun", kConnectionFailureText)) << "\n";
-    }
+    // The window's box says only that connecting failed; the run then fails
+    // with the reason, which here is the one message the user needs.
+    void showConnectionFailure() override {}
     void setResultCaption(const std::string& caption) override { m_caption = caption; }
     const std::string& caption() const { return m_caption; }
 
   private:
-    std::ostream& m_log;
     std::string m_caption;
 };
+
+// Types are matched whole, so a type typed short finds nothing; the listed
+// types it begins are what the user most likely meant.
+void hintAtListedTypes(const std::string& type, std::ostream& log) {
+    if (type.empty() || std::find(catalogue::kTypes.begin(), catalogue::kTypes.end(), type) !=
+                            catalogue::kTypes.end())
+        return;
+    QString candidates;
+    for (const std::string_view listed : catalogue::kTypes) {
+        if (listed.starts_with(type))
+            candidates += (candidates.isEmpty() ? "\"" : ", \"") + qs(listed) + '"';
+    }
+    if (!candidates.isEmpty())
+        log << utf8(Message::tr("--type \"%1\" is not a listed type, and types are matched "
+                                "whole; the listed types that begin with it: %2")
+                        .arg(qs(type), candidates))
+            << "\n";
+}
 
 } // namespace
 
@@ -81,7 +98,7 @@ void runQuery(const QueryOptions& o, std::ostream& out, std::ostream& log) {
     Connection connection;
     ResultSet rs(connection);
     rs.setPlan(kOneSearchOnly);
-    CommandLineView view(log);
+    CommandLineView view;
     SearchRun(connection, rs, view).run(criteria);
     if (!o.sort.empty())
         rs.setSortExpression(o.sort);
@@ -91,6 +108,7 @@ void runQuery(const QueryOptions& o, std::ostream& out, std::ostream& log) {
         columns.push_back(static_cast<std::size_t>(rs.table().findColumn(info.field)));
     printRows(rs, columns, out);
     log << view.caption() << "\n";
+    hintAtListedTypes(o.type, log);
 }
 
 } // namespace bearing::cli

@@ -12,8 +12,8 @@ namespace bearing::cli {
 void runSql(const SqlOptions& options, std::ostream& out, std::ostream& log);
 
 // The window's search: a full search run on bde.mdb in the current directory,
-// printing the grid's seven columns as CSV in result order; the result caption
-// (and a connection failure, where the window shows its box) go to `log`.
+// printing the grid's seven columns as CSV in result order; the result caption,
+// and a note when the type is the start of listed types, go to `log`.
 void runQuery(const QueryOptions& options, std::ostream& out, std::ostream& log);
 
 } // namespace bearing::cli

@@ -1,0 +1,203 @@
+// How import stores each column of a CSV.
+#include "tools/catalog/import_plan.h"
+
+#include "jet/jet_text.h"
+#include "sql/sql_text.h"
+#include "tools/catalog/catalogue_columns.h"
+#include "tools/catalog/message.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+namespace bearing::cli {
+
+namespace {
+
+struct HeaderColumn {
+    std::string csvName;
+    std::string name;
+    std::optional<catalogue::GridColumn> catalogueColumn;
+};
+
+std::vector<HeaderColumn> nameColumns(const std::vector<std::string>& header, bool catalogueTable) {
+    std::vector<HeaderColumn> columns;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        HeaderColumn column{header[i], header[i], std::nullopt};
+        if (catalogueTable)
+            column.catalogueColumn = catalogueColumnNamed(header[i]);
+        if (column.catalogueColumn)
+            column.name = fieldOf(*column.catalogueColumn);
+        // The reader has refused names that differ only in case; a title and
+        // the name it stands for are told apart only here.
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            if (equalsIgnoringAsciiCase(columns[j].name, column.name))
+                throw CsvError(
+                    CsvPosition{1, i + 1, header[i]},
+                    utf8(Message::tr("columns \"%1\" and \"%2\" both stand for %3; "
+                                     "keep one of them")
+                             .arg(qs(columns[j].csvName), qs(header[i]), qs(column.name))));
+        }
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+// The catalogue columns the search compares that `columns` lacks, as "BTYPE (轴承类型)".
+std::vector<std::string> missingColumns(const std::vector<HeaderColumn>& columns) {
+    std::vector<std::string> missing;
+    for (std::size_t i = 0; i < catalogue::kGridColumns.size(); ++i) {
+        const auto column = static_cast<catalogue::GridColumn>(i);
+        const bool present = std::any_of(columns.begin(), columns.end(), [&](const auto& c) {
+            return c.catalogueColumn == column;
+        });
+        if (!present)
+            missing.push_back(std::string(fieldOf(column)) + " (" + std::string(titleOf(column)) +
+                              ")");
+    }
+    return missing;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// Which columns an option's list names: by the header's name or, in the
+// catalogue's table, by anything that stands for the same catalogue column.
+std::vector<bool> columnsNamed(const std::vector<std::string>& names,
+                               const std::vector<HeaderColumn>& columns, const char* option,
+                               bool catalogueTable) {
+    std::vector<bool> chosen(columns.size(), false);
+    for (const auto& name : names) {
+        const auto catalogueColumn =
+            catalogueTable ? catalogueColumnNamed(name) : std::optional<catalogue::GridColumn>();
+        bool found = false;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (equalsIgnoringAsciiCase(columns[i].csvName, name) ||
+                (catalogueColumn && columns[i].catalogueColumn == catalogueColumn)) {
+                chosen[i] = true;
+                found = true;
+            }
+        }
+        if (!found)
+            throw std::runtime_error(
+                utf8(Message::tr("%1 names column \"%2\", which the CSV header does not have")
+                         .arg(QString::fromLatin1(option), qs(name))));
+    }
+    return chosen;
+}
+
+// What one column's values have shown so far.
+struct Typing {
+    PlannedColumn column;
+    // A dimension whose type its values decide.
+    bool byValues = false;
+    bool anyValue = false;
+    bool whole = true;
+    bool number = true;
+    bool longText = false;
+};
+
+void see(Typing& t, const std::string& value, const CsvPosition& position) {
+    t.anyValue = true;
+    if (t.column.type == JetColumnType::Double) {
+        (void)parseDouble(value, position);
+        return;
+    }
+    if (t.column.type == JetColumnType::Long) {
+        (void)parseLong(value, position);
+        return;
+    }
+    if (t.byValues && t.number) {
+        if (t.whole && !longValue(value))
+            t.whole = false;
+        if (!doubleValue(value)) {
+            t.number = false;
+            t.column.value = value;
+            t.column.line = position.line;
+        }
+    }
+    if (!t.longText && value.size() > 255 && utf8ToUtf16(value).size() > 255)
+        t.longText = true;
+}
+
+PlannedColumn settle(Typing& t) {
+    PlannedColumn& c = t.column;
+    if (t.byValues) {
+        if (!t.anyValue) {
+            c.reason = TypeReason::NoValues;
+        } else if (!t.number) {
+            c.reason = TypeReason::NotANumber;
+        } else {
+            c.type = t.whole ? JetColumnType::Long : JetColumnType::Double;
+            c.reason = t.whole ? TypeReason::WholeNumbers : TypeReason::Numbers;
+            return c;
+        }
+    }
+    if (c.type == JetColumnType::Text && t.longText)
+        c.type = JetColumnType::Memo;
+    return c;
+}
+
+} // namespace
+
+ImportPlan planImport(const ImportOptions& o, CsvReader& reader) {
+    const bool catalogueTable = equalsIgnoringAsciiCase(o.table, catalogue::kTableName);
+    const std::vector<HeaderColumn> columns = nameColumns(reader.header(), catalogueTable);
+    ImportPlan plan;
+    if (catalogueTable) {
+        plan.missing = missingColumns(columns);
+        if (!plan.missing.empty() && !o.allowMissing)
+            throw std::runtime_error(
+                utf8(Message::tr("\"%1\" lacks the columns the search needs: %2; add them, or "
+                                 "give --allow-missing to import it without them")
+                         .arg(qs(o.csvPath), qs(joined(plan.missing)))));
+    }
+    const auto doubles = columnsNamed(o.doubleColumns, columns, "--double", catalogueTable);
+    const auto longs = columnsNamed(o.longColumns, columns, "--long", catalogueTable);
+    const auto texts = columnsNamed(o.textColumns, columns, "--text", catalogueTable);
+
+    std::vector<Typing> typing(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const HeaderColumn& header = columns[i];
+        const char* first = doubles[i] ? "--double" : longs[i] ? "--long" : nullptr;
+        const char* second = texts[i] ? "--text" : longs[i] && doubles[i] ? "--long" : nullptr;
+        if (first && second)
+            throw std::runtime_error(utf8(Message::tr("column \"%1\" is named by both %2 and %3")
+                                              .arg(qs(header.csvName), QString::fromLatin1(first),
+                                                   QString::fromLatin1(second))));
+        const bool textOnly = header.catalogueColumn && !isDimension(*header.catalogueColumn);
+        if (first && textOnly)
+            throw std::runtime_error(
+                utf8(Message::tr("%1 names column \"%2\", which holds model numbers, brand models "
+                                 "or bearing types and is always stored as text")
+                         .arg(QString::fromLatin1(first), qs(header.csvName))));
+        Typing& t = typing[i];
+        t.column.name = header.name;
+        t.column.csvName = header.csvName;
+        if (first || texts[i])
+            t.column.reason = TypeReason::Named;
+        t.column.type = doubles[i] ? JetColumnType::Double
+                        : longs[i] ? JetColumnType::Long
+                                   : JetColumnType::Text;
+        t.byValues =
+            header.catalogueColumn && isDimension(*header.catalogueColumn) && !first && !texts[i];
+    }
+
+    CsvRecord record;
+    while (reader.next(record)) {
+        ++plan.rows;
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            if (record[i])
+                see(typing[i], *record[i], reader.position(i));
+        }
+    }
+    for (Typing& t : typing)
+        plan.columns.push_back(settle(t));
+    return plan;
+}
+
+} // namespace bearing::cli
