@@ -91,6 +91,25 @@ CommandLine querySort(std::string sort) {
     return o;
 }
 
+CommandLine queryModel(std::string model) {
+    QueryOptions o;
+    o.model = std::move(model);
+    return o;
+}
+
+CommandLine importTextAllowingMissing() {
+    ImportOptions o = import("a.csv", "b.mdb");
+    o.textColumns = {"WJIN", "外径"};
+    o.allowMissing = true;
+    return o;
+}
+
+CommandLine exportWithoutMark() {
+    ExportOptions o = std::get<ExportOptions>(exportOf("ZQbearing", "b.mdb"));
+    o.byteOrderMark = false;
+    return o;
+}
+
 class ParseCommandLineGood : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(ParseCommandLineGood, givesTheCommandsOptions) {
@@ -141,14 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
             "sqlDatabase", {"sql", "SELECT 1", "--db", "x.mdb"}, SqlOptions{"x.mdb", "SELECT 1"}},
         GoodCase{"queryDefaults", {"query"}, QueryOptions{}},
         GoodCase{"queryNegativeMode", {"query", "--mode", "-1"}, queryMode(-1)},
-        GoodCase{"queryLargeMode", {"query", "--mode=2147483647"}, queryMode(2147483647)},
+        GoodCase{"queryHighestMode", {"query", "--mode=3"}, queryMode(3)},
+        GoodCase{"importTextAndAllowMissing",
+                 {"import", "--text", "WJIN,外径", "--allow-missing", "a.csv", "b.mdb"},
+                 importTextAllowingMissing()},
+        GoodCase{"exportNoBom", {"export", "--no-bom", "b.mdb"}, exportWithoutMark()},
+        GoodCase{
+            "sortDirectionInAnyCase", {"query", "--sort", "wjin desc"}, querySort("WJIN DESC")},
+        GoodCase{"sortByGridTitle", {"query", "--sort=外径 Asc"}, querySort("WJIN ASC")},
         GoodCase{"queryEveryOption",
                  {"query", "--mode=0", "--model", " 6204", "--outer", "47", "--inner=20",
                   "--height", "14", "--brand", "", "--type", "深沟球轴承", "--sort", "WJIN DESC",
                   "--print-sql"},
                  everyQueryOption()},
-        GoodCase{"valueKeepsLaterEquals", {"query", "--sort=a=b"}, querySort("a=b")},
-        GoodCase{"valueMayBeginWithDoubleDash", {"query", "--sort=--x"}, querySort("--x")}),
+        GoodCase{"valueKeepsLaterEquals", {"query", "--model=a=b"}, queryModel("a=b")},
+        GoodCase{"valueMayBeginWithDoubleDash", {"query", "--model=--x"}, queryModel("--x")}),
     bearing::test::CaseName());
 
 struct BadCase {
@@ -162,6 +188,11 @@ void PrintTo(const BadCase& c, std::ostream* os) {
 }
 
 class ParseCommandLineBad : public testing::TestWithParam<BadCase> {};
+
+const std::string kModes = "query: --mode takes 0 (all model columns), 1 (new model), 2 (old "
+                           "model), 3 (brand model) or -1 (none selected), not ";
+const std::string kSorts = "query: --sort takes a column (newNO, oldNO, DZAO, WJIN, NJIN, GDU, "
+                           "BTYPE), a space and ASC or DESC, not ";
 
 TEST_P(ParseCommandLineBad, explainsTheMistake) {
     try {
@@ -221,6 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"columnInBothLists",
                 {"import", "--double", "WJIN", "--long", "wjin", "a", "b"},
                 "import: column \"WJIN\" is given to both --double and --long"},
+        BadCase{"columnBothTextAndNumber",
+                {"import", "--text", "GDU", "--long", "GDU", "a", "b"},
+                "import: column \"GDU\" is given to both --long and --text"},
         BadCase{"delimiterUnknown",
                 {"import", "--delimiter", "|", "a", "b"},
                 "import: --delimiter takes comma, tab or semicolon (or the character itself), "
@@ -228,15 +262,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"encodingEmpty",
                 {"export", "--encoding=", "b"},
                 "export: --encoding needs the name of an encoding"},
-        BadCase{"modeNotANumber",
-                {"query", "--mode", "x"},
-                "query: --mode needs a whole number, not \"x\""},
-        BadCase{"modeEmpty", {"query", "--mode="}, "query: --mode needs a whole number"},
-        BadCase{"modeFraction", {"query", "--mode", "1.5"}, "query: --mode needs a whole number"},
-        BadCase{"modeWithSpace", {"query", "--mode", " 1"}, "query: --mode needs a whole number"},
-        BadCase{"modeOutOfRange",
-                {"query", "--mode", "99999999999"},
-                "query: --mode 99999999999 is out of range"}),
+        BadCase{"modeNotANumber", {"query", "--mode", "x"}, kModes + "\"x\""},
+        BadCase{"modeEmpty", {"query", "--mode="}, kModes + "\"\""},
+        BadCase{"modeFraction", {"query", "--mode", "1.5"}, kModes + "\"1.5\""},
+        BadCase{"modeWithSpace", {"query", "--mode", " 1"}, kModes + "\" 1\""},
+        BadCase{"modeBeyondTheBox", {"query", "--mode", "4"}, kModes + "\"4\""},
+        BadCase{"modeBelowNoneSelected", {"query", "--mode", "-2"}, kModes + "\"-2\""},
+        BadCase{"modeOutOfRange", {"query", "--mode", "99999999999"}, kModes + "\"99999999999\""},
+        BadCase{"sortUnknownDirection", {"query", "--sort", "WJIN UP"}, kSorts + "\"WJIN UP\""},
+        BadCase{
+            "sortColumnTheGridLacks", {"query", "--sort", "Remark ASC"}, kSorts + "\"Remark ASC\""},
+        BadCase{"sortWithoutDirection", {"query", "--sort", "WJIN"}, kSorts + "\"WJIN\""}),
     bearing::test::CaseName());
 
 TEST(UsageText, summaryFirstThenALinePerCommand) {

@@ -53,7 +53,8 @@ std::string importReport(const ImportSummary& summary, const std::string& mdbPat
             column.csvName == column.name
                 ? qs(column.name)
                 : Message::tr("%1 (from \"%2\")").arg(qs(column.name), qs(column.csvName));
-        report += "  " + name + ": " + typeName(column.type) + why(column) + '\n';
+        report +=
+            "  " + Message::tr("%1: %2").arg(name, typeName(column.type) + why(column)) + '\n';
     }
     if (!summary.missing.empty()) {
         QString names;

@@ -493,10 +493,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>cannot open &quot;%1&quot; for reading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the byte sequence %1 is neither UTF-8 nor %2 text; name the file&apos;s encoding with --encoding (&apos;iconv --list&apos; shows the names)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -514,10 +510,6 @@
     </message>
     <message>
         <source>%1 names column &quot;%2&quot;, which the CSV header does not have</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>column &quot;%1&quot; is named by both --double and --long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -577,10 +569,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>column &quot;%1&quot; is given to both --double and --long</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>CSV file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -593,31 +581,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--mode needs a whole number, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--mode %1 is out of range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>unknown command &quot;%1&quot;; the commands are import, export, sql and query</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bearing-catalog: builds, exports and queries bearing catalogue files
-
-Usage:
-  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--working|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
-  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] MDB
-  bearing-catalog sql [--db FILE] STATEMENT
-  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
-  bearing-catalog --help
-
-COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
-import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
-Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with commas.
-</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -634,6 +598,111 @@ Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; exp
     </message>
     <message>
         <source>this system does not know the encoding &quot;%1&quot;; &apos;iconv --list&apos; shows the names it knows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open &quot;%1&quot; for reading: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a database file, not a CSV file; import reads the CSV file first and writes the database second: bearing-catalog import CSV MDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns &quot;%1&quot; and &quot;%2&quot; both stand for %3; keep one of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lacks the columns the search needs: %2; add them, or give --allow-missing to import it without them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; is named by both %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names column &quot;%2&quot;, which holds model numbers, brand models or bearing types and is always stored as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, as the command line names it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, every value a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, every value a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: line %1 holds %2, which is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: no values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (from &quot;%2&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search refuses this file until it has the columns %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; is given to both %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--mode takes 0 (all model columns), 1 (new model), 2 (old model), 3 (brand model) or -1 (none selected), not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sort takes a column (%1), a space and ASC or DESC, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bearing-catalog: builds, exports and queries bearing catalogue files
+
+Usage:
+  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS] [--allow-missing] [--working|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
+  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] [--no-bom] MDB
+  bearing-catalog sql [--db FILE] STATEMENT
+  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
+  bearing-catalog --help
+
+COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
+import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
+Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
+Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--type &quot;%1&quot; is not a listed type, and types are matched whole; the listed types that begin with it: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -493,10 +493,6 @@
         <translation>无</translation>
     </message>
     <message>
-        <source>cannot open &quot;%1&quot; for reading</source>
-        <translation>无法打开“%1”进行读取</translation>
-    </message>
-    <message>
         <source>the byte sequence %1 is neither UTF-8 nor %2 text; name the file&apos;s encoding with --encoding (&apos;iconv --list&apos; shows the names)</source>
         <translation>字节 %1 既不是 UTF-8 也不是 %2 文本；请用 --encoding 指明文件的编码（“iconv --list”列出可用的名称）</translation>
     </message>
@@ -515,10 +511,6 @@
     <message>
         <source>%1 names column &quot;%2&quot;, which the CSV header does not have</source>
         <translation>%1 指定的列“%2”在 CSV 标题行中不存在</translation>
-    </message>
-    <message>
-        <source>column &quot;%1&quot; is named by both --double and --long</source>
-        <translation>列“%1”同时由 --double 和 --long 指定</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists; add --force to replace it</source>
@@ -577,10 +569,6 @@
         <translation>--working 和 --at-rest 不能同时使用</translation>
     </message>
     <message>
-        <source>column &quot;%1&quot; is given to both --double and --long</source>
-        <translation>列“%1”同时给了 --double 和 --long</translation>
-    </message>
-    <message>
         <source>CSV file</source>
         <translation>CSV 文件</translation>
     </message>
@@ -593,44 +581,8 @@
         <translation>查询语句</translation>
     </message>
     <message>
-        <source>--mode needs a whole number, not &quot;%1&quot;</source>
-        <translation>--mode 需要整数，不接受“%1”</translation>
-    </message>
-    <message>
-        <source>--mode %1 is out of range</source>
-        <translation>--mode %1 超出范围</translation>
-    </message>
-    <message>
         <source>unknown command &quot;%1&quot;; the commands are import, export, sql and query</source>
         <translation>未知命令“%1”；可用的命令有 import、export、sql 和 query</translation>
-    </message>
-    <message>
-        <source>bearing-catalog: builds, exports and queries bearing catalogue files
-
-Usage:
-  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--working|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
-  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] MDB
-  bearing-catalog sql [--db FILE] STATEMENT
-  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
-  bearing-catalog --help
-
-COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
-import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
-Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with commas.
-</source>
-        <translation>bearing-catalog：轴承型号查询的命令行工具，用于生成、导出和查询轴承目录文件
-
-用法：
-  bearing-catalog import [--table 表名] [--double 列] [--long 列] [--working|--at-rest] [--force] [--encoding 编码] [--delimiter 分隔符] CSV MDB
-  bearing-catalog export [--table 表名] [--encoding 编码] [--delimiter 分隔符] MDB
-  bearing-catalog sql [--db 文件] 查询语句
-  bearing-catalog query [--mode N] [--model 型号] [--outer 外径] [--inner 内径] [--height 厚度] [--brand 品牌] [--type 类型] [--sort &quot;字段 ASC|DESC&quot;] [--print-sql]
-  bearing-catalog --help
-
-“列”是以逗号分隔的列名列表。分隔符为 comma（逗号）、tab（制表符）或 semicolon（分号）。选项写作“--选项 值”或“--选项=值”。
-import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统上 Excel 保存的 CSV），分隔符取自标题行；--encoding 可指定“iconv --list”列出的任何编码。
-默认值：--table %1，--db bde.mdb，--mode 1；import 生成的文件为静止状态；export 写出以逗号分隔的 UTF-8。
-</translation>
     </message>
     <message>
         <source>%1 records</source>
@@ -647,6 +599,124 @@ import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统
     <message>
         <source>this system does not know the encoding &quot;%1&quot;; &apos;iconv --list&apos; shows the names it knows</source>
         <translation>本系统不认识编码“%1”；“iconv --list”列出它认识的名称</translation>
+    </message>
+    <message>
+        <source>cannot open &quot;%1&quot; for reading: %2</source>
+        <translation>无法打开“%1”进行读取：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a database file, not a CSV file; import reads the CSV file first and writes the database second: bearing-catalog import CSV MDB</source>
+        <translation>“%1”是数据库文件，不是 CSV 文件；import 先读 CSV 文件，再写数据库文件：bearing-catalog import CSV MDB</translation>
+    </message>
+    <message>
+        <source>columns &quot;%1&quot; and &quot;%2&quot; both stand for %3; keep one of them</source>
+        <translation>列“%1”和“%2”都代表 %3，请只保留其中一列</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lacks the columns the search needs: %2; add them, or give --allow-missing to import it without them</source>
+        <translation>“%1”缺少查询需要的列：%2；请补上这些列，或加 --allow-missing 在缺少它们的情况下导入</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; is named by both %2 and %3</source>
+        <translation>列“%1”同时由 %2 和 %3 指定</translation>
+    </message>
+    <message>
+        <source>%1 names column &quot;%2&quot;, which holds model numbers, brand models or bearing types and is always stored as text</source>
+        <translation>%1 指定了列“%2”，该列存放型号、品牌型号或轴承类型，总是存为文本</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>长整型</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>双精度型</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>, as the command line names it</source>
+        <translation>，按命令行指定</translation>
+    </message>
+    <message>
+        <source>, every value a whole number</source>
+        <translation>，每个值都是整数</translation>
+    </message>
+    <message>
+        <source>, every value a number</source>
+        <translation>，每个值都是数字</translation>
+    </message>
+    <message>
+        <source>: line %1 holds %2, which is not a number</source>
+        <translation>：第 %1 行的 %2 不是数字</translation>
+    </message>
+    <message>
+        <source>: no values</source>
+        <translation>：没有值</translation>
+    </message>
+    <message>
+        <source>%1 (from &quot;%2&quot;)</source>
+        <translation>%1（来自“%2”）</translation>
+    </message>
+    <message>
+        <source>The search refuses this file until it has the columns %1.</source>
+        <translation>此文件补上列 %1 之前，查询会拒绝它。</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; is given to both %2 and %3</source>
+        <translation>列“%1”同时给了 %2 和 %3</translation>
+    </message>
+    <message>
+        <source>--mode takes 0 (all model columns), 1 (new model), 2 (old model), 3 (brand model) or -1 (none selected), not &quot;%1&quot;</source>
+        <translation>--mode 可取 0（全部型号列）、1（新型号）、2（旧型号）、3（品牌型号）或 -1（未选择），不接受“%1”</translation>
+    </message>
+    <message>
+        <source>--sort takes a column (%1), a space and ASC or DESC, not &quot;%2&quot;</source>
+        <translation>--sort 应为列名（%1）、一个空格和 ASC 或 DESC，不接受“%2”</translation>
+    </message>
+    <message>
+        <source>bearing-catalog: builds, exports and queries bearing catalogue files
+
+Usage:
+  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS] [--allow-missing] [--working|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
+  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] [--no-bom] MDB
+  bearing-catalog sql [--db FILE] STATEMENT
+  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
+  bearing-catalog --help
+
+COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
+import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
+Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
+Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
+</source>
+        <translation>bearing-catalog：轴承型号查询的命令行工具，用于生成、导出和查询轴承目录文件
+
+用法：
+  bearing-catalog import [--table 表名] [--double 列] [--long 列] [--text 列] [--allow-missing] [--working|--at-rest] [--force] [--encoding 编码] [--delimiter 分隔符] CSV MDB
+  bearing-catalog export [--table 表名] [--encoding 编码] [--delimiter 分隔符] [--no-bom] MDB
+  bearing-catalog sql [--db 文件] 查询语句
+  bearing-catalog query [--mode N] [--model 型号] [--outer 外径] [--inner 内径] [--height 厚度] [--brand 品牌] [--type 类型] [--sort &quot;字段 ASC|DESC&quot;] [--print-sql]
+  bearing-catalog --help
+
+“列”是以逗号分隔的列名列表。分隔符为 comma（逗号）、tab（制表符）或 semicolon（分号）。选项写作“--选项 值”或“--选项=值”。
+import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统上 Excel 保存的 CSV），分隔符取自标题行；--encoding 可指定“iconv --list”列出的任何编码。
+导入表 %1 时，import 接受表格的列标题或不分大小写的列名；CSV 缺少查询需要的七列之一时拒绝导入，除非给出 --allow-missing；WJIN、NJIN 和 GDU 的每个值都是数字时存为数字，除非 --text 指定它们。
+默认值：--table %1，--db bde.mdb，--mode 1；import 生成的文件为静止状态；export 写出带字节顺序标记、以逗号分隔的 UTF-8。
+</translation>
+    </message>
+    <message>
+        <source>--type &quot;%1&quot; is not a listed type, and types are matched whole; the listed types that begin with it: %2</source>
+        <translation>--type“%1”不是列表中的类型，而类型须整体相符；以它开头的列表类型：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
