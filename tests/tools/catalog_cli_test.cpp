@@ -103,8 +103,8 @@ bool sameNumber(const std::string& a, const std::string& b) {
 TEST_F(CatalogCli, ImportThenExportReproducesTheCsv) {
     const fs::path csv = write("in.csv", tortureCsv());
     const fs::path mdb = m_dir / "bde.mdb";
-    const CliResult imported =
-        runCatalog("import --double WJIN --long Qty " + quoted(csv) + " " + quoted(mdb));
+    const CliResult imported = runCatalog("import --allow-missing --double WJIN --long Qty " +
+                                          quoted(csv) + " " + quoted(mdb));
     ASSERT_EQ(imported.status, 0) << imported.out;
 
     const auto original = parseCsv(tortureCsv());
@@ -133,10 +133,10 @@ TEST_F(CatalogCli, MdbtoolsReadsWhatWeWrite) {
         GTEST_SKIP() << "mdb-export not installed";
     const fs::path csv = write("in.csv", tortureCsv());
     const fs::path mdb = m_dir / "bde.mdb";
-    ASSERT_EQ(
-        runCatalog("import --working --double WJIN --long Qty " + quoted(csv) + " " + quoted(mdb))
-            .status,
-        0);
+    ASSERT_EQ(runCatalog("import --allow-missing --working --double WJIN --long Qty " +
+                         quoted(csv) + " " + quoted(mdb))
+                  .status,
+              0);
 
     FILE* pipe = ::popen(("mdb-tables -1 " + quoted(mdb)).c_str(), "r");
     char name[256] = {};
@@ -169,9 +169,13 @@ TEST_F(CatalogCli, MdbtoolsReadsWhatWeWrite) {
 
 TEST_F(CatalogCli, SignatureOptionsChangeOnlyTheFirstSixteenBytes) {
     const fs::path csv = write("in.csv", "newNO,WJIN\n6204,47\n");
-    ASSERT_EQ(runCatalog("import --working " + quoted(csv) + " " + quoted(m_dir / "w.mdb")).status,
+    ASSERT_EQ(runCatalog("import --allow-missing --working " + quoted(csv) + " " +
+                         quoted(m_dir / "w.mdb"))
+                  .status,
               0);
-    ASSERT_EQ(runCatalog("import " + quoted(csv) + " " + quoted(m_dir / "r.mdb")).status, 0);
+    ASSERT_EQ(
+        runCatalog("import --allow-missing " + quoted(csv) + " " + quoted(m_dir / "r.mdb")).status,
+        0);
     const auto working = readWholeFile(m_dir / "w.mdb");
     const auto atRest = readWholeFile(m_dir / "r.mdb");
     const std::string head(reinterpret_cast<const char*>(working.data()), 16);
@@ -197,8 +201,8 @@ TEST_F(CatalogCli, BadInputNamesTheLineAndLeavesNoFile) {
     for (const auto& c : cases) {
         const fs::path csv = write("bad.csv", c.csv);
         const fs::path mdb = m_dir / "bad.mdb";
-        const CliResult r =
-            runCatalog(std::string("import ") + c.options + " " + quoted(csv) + " " + quoted(mdb));
+        const CliResult r = runCatalog(std::string("import --allow-missing ") + c.options + " " +
+                                       quoted(csv) + " " + quoted(mdb));
         EXPECT_EQ(r.status, 1) << c.csv << r.out;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
         EXPECT_FALSE(fs::exists(mdb)) << c.csv;
@@ -210,11 +214,13 @@ TEST_F(CatalogCli, BadInputNamesTheLineAndLeavesNoFile) {
 TEST_F(CatalogCli, ExistingFilesAreReplacedOnlyWithForce) {
     const fs::path csv = write("in.csv", "newNO\n6204\n");
     const fs::path mdb = write("bde.mdb", "keep me");
-    const CliResult refused = runCatalog("import " + quoted(csv) + " " + quoted(mdb));
+    const CliResult refused =
+        runCatalog("import --allow-missing " + quoted(csv) + " " + quoted(mdb));
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.out.find("--force"), std::string::npos);
     EXPECT_EQ(readWholeFile(mdb).size(), 7u);
-    EXPECT_EQ(runCatalog("import --force " + quoted(csv) + " " + quoted(mdb)).status, 0);
+    EXPECT_EQ(
+        runCatalog("import --allow-missing --force " + quoted(csv) + " " + quoted(mdb)).status, 0);
     JetDatabase db(readWholeFile(mdb));
     EXPECT_EQ(db.readTable("ZQbearing")->rowCount(), 1u);
 }
@@ -229,7 +235,9 @@ TEST_F(CatalogCli, WrongArgumentsAndUnreadableFiles) {
     const CliResult notDb = runCatalog("export " + quoted(write("x.mdb", std::string(20000, 'x'))));
     EXPECT_EQ(notDb.status, 1);
     const fs::path csv = write("in.csv", "newNO\n6204\n");
-    ASSERT_EQ(runCatalog("import " + quoted(csv) + " " + quoted(m_dir / "t.mdb")).status, 0);
+    ASSERT_EQ(
+        runCatalog("import --allow-missing " + quoted(csv) + " " + quoted(m_dir / "t.mdb")).status,
+        0);
     const CliResult noTable = runCatalog("export --table other " + quoted(m_dir / "t.mdb"));
     EXPECT_EQ(noTable.status, 1);
     EXPECT_NE(noTable.out.find("ZQbearing"), std::string::npos);

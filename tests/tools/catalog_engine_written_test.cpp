@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatalogEngineWrittenExport, ExportsJet3TextAsUtf8) {
     const Outcome r = run({"export", "--table", "轴承表", (kData / "V1997-cp936.mdb").string()});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, std::string(kTable1Header) + "a,b,0,0,0,0,1981-12-12,0,False\n" +
+    EXPECT_EQ(r.out, "\xEF\xBB\xBF" + std::string(kTable1Header) +
+                         "a,b,0,0,0,0,1981-12-12,0,False\n" +
                          "轴承620,深沟球620,2,222,333333333,444.555,1974-09-21,3.5,True\n");
     EXPECT_EQ(r.err, "");
 }

@@ -121,8 +121,8 @@ struct FileKind {
 };
 
 const FileKind kKinds[] = {
-    {"Utf8", "UTF-8", "", ""},
-    {"Utf8WithMark", "UTF-8", "\xEF\xBB\xBF", ""},
+    {"Utf8", "UTF-8", "", "\xEF\xBB\xBF"},
+    {"Utf8WithMark", "UTF-8", "\xEF\xBB\xBF", "\xEF\xBB\xBF"},
     {"Gb18030", "GB18030", "", ""},
     {"Utf16Le", "UTF-16LE", "\xFF\xFE", "\xFF\xFE"},
     {"Utf16Be", "UTF-16BE", "\xFE\xFF", "\xFE\xFF"},
@@ -144,20 +144,34 @@ TEST_P(CatalogExcelRoundTrip, importsWithoutBeingToldAndExportsBackEqual) {
     const fs::path csv =
         write("in.csv", kind.mark + encoded(asExcelSavesIt(separator.character), kind.encoding));
     const fs::path mdb = m_dir / "bde.mdb";
-    const CliResult imported =
-        run("import --double WJIN,NJIN,GDU " + quoted(csv) + " " + quoted(mdb));
+    const CliResult imported = run("import " + quoted(csv) + " " + quoted(mdb));
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_NE(imported.err.find("3 rows written"), std::string::npos) << imported.err;
     EXPECT_NE(imported.err.find("(read as " + kind.encoding + ")"), std::string::npos)
         << imported.err;
+    EXPECT_NE(imported.err.find("  WJIN: Long, every value a whole number\n"
+                                "  NJIN: Long, every value a whole number\n"
+                                "  GDU: Double, every value a number\n"),
+              std::string::npos)
+        << imported.err;
 
     const std::string delimiter =
         separator.character == '\t' ? "tab" : std::string(1, separator.character);
-    const CliResult exported = run("export --encoding " + kind.encoding +
-                                   " '--delimiter=" + delimiter + "' " + quoted(mdb));
+    const std::string exportOptions =
+        "export --encoding " + kind.encoding + " '--delimiter=" + delimiter + "' ";
+    const CliResult exported = run(exportOptions + quoted(mdb));
     ASSERT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(exported.out,
               kind.exportMark + encoded(asExportWritesIt(separator.character), kind.encoding));
+
+    // What Excel opens and saves unchanged comes back as the same catalogue.
+    const fs::path again = m_dir / "again.mdb";
+    const CliResult reimported =
+        run("import " + quoted(write("exported.csv", exported.out)) + " " + quoted(again));
+    ASSERT_EQ(reimported.status, 0) << reimported.err;
+    EXPECT_EQ(reimported.err.substr(reimported.err.find('\n')),
+              imported.err.substr(imported.err.find('\n')));
+    EXPECT_EQ(run(exportOptions + quoted(again)).out, exported.out);
 }
 
 INSTANTIATE_TEST_SUITE_P(EncodingsAndSeparators, CatalogExcelRoundTrip,
@@ -172,10 +186,10 @@ TEST_F(CatalogExcel, namedEncodingAndSeparatorOverrideTheGuess) {
     // Big5 is not what an unmarked file is taken for; --encoding says so.
     const fs::path csv = write("big5.csv", encoded("newNO;BTYPE\n6204;深溝球軸承\n", "BIG5"));
     const fs::path mdb = m_dir / "bde.mdb";
-    const CliResult imported =
-        run("import --encoding BIG5 --delimiter semicolon " + quoted(csv) + " " + quoted(mdb));
+    const CliResult imported = run("import --allow-missing --encoding BIG5 --delimiter semicolon " +
+                                   quoted(csv) + " " + quoted(mdb));
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(run("export " + quoted(mdb)).out, "newNO,BTYPE\n6204,深溝球軸承\n");
+    EXPECT_EQ(run("export --no-bom " + quoted(mdb)).out, "newNO,BTYPE\n6204,深溝球軸承\n");
 }
 
 struct Refusal {
@@ -194,8 +208,8 @@ class CatalogExcelRefusal : public CatalogExcel, public testing::WithParamInterf
 TEST_P(CatalogExcelRefusal, failsSayingWhatWasTriedAndLeavesNoFile) {
     const Refusal& r = GetParam();
     const fs::path csv = write("in.csv", r.bytes);
-    const CliResult result =
-        run("import " + r.options + " " + quoted(csv) + " " + quoted(m_dir / "bde.mdb"));
+    const CliResult result = run("import --allow-missing " + r.options + " " + quoted(csv) + " " +
+                                 quoted(m_dir / "bde.mdb"));
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.err.starts_with("bearing-catalog: ")) << result.err;
     EXPECT_TRUE(result.err.ends_with(r.message + "\n")) << result.err;
@@ -230,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CatalogExcel, exportRefusesAnEncodingThatCannotHoldTheText) {
     const fs::path csv = write("in.csv", "newNO,DZAO\n6204,SKF\n6205,\xF0\x9F\x98\x80\n");
     const fs::path mdb = m_dir / "bde.mdb";
-    ASSERT_EQ(run("import " + quoted(csv) + " " + quoted(mdb)).status, 0);
+    ASSERT_EQ(run("import --allow-missing " + quoted(csv) + " " + quoted(mdb)).status, 0);
     const CliResult result = run("export --encoding GBK " + quoted(mdb));
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("row 3 holds \"\xF0\x9F\x98\x80\" (U+1F600), which GBK cannot hold"),
@@ -262,8 +276,8 @@ TEST_P(CatalogExcelLanguage, everyMessageInOneLanguage) {
     const fs::path mdb = m_dir / "bde.mdb";
     // A catalogue cut off inside its fourth page, an empty one, and a folder without one.
     const fs::path working = m_dir / "working.mdb";
-    ASSERT_EQ(run("import --working " + quoted(write("whole.csv", "newNO\n6204\n")) + " " +
-                  quoted(working))
+    ASSERT_EQ(run("import --allow-missing --working " +
+                  quoted(write("whole.csv", "newNO\n6204\n")) + " " + quoted(working))
                   .status,
               0);
     const std::string image = readFile(working);
@@ -297,21 +311,23 @@ TEST_P(CatalogExcelLanguage, everyMessageInOneLanguage) {
         {"The file \"" + (empty / "bde.mdb").string() +
              "\" is empty, not a bearing catalogue; it was left as it is.",
          "文件“" + (empty / "bde.mdb").string() + "”是空文件，不是轴承数据库，程序没有改动它。"},
-        {"Error: A fatal error occurred opening the database!\n"
-         "bearing-catalog: The database file \"bde.mdb\" does not exist.",
-         "错误: 打开数据库出现致命的错误！！！\nbearing-catalog: 找不到数据库文件“bde.mdb”。"},
+        {"bearing-catalog: The database file \"bde.mdb\" does not exist.",
+         "bearing-catalog: 找不到数据库文件“bde.mdb”。"},
         {"Statement error: a condition is missing after WHERE (at the end of the statement)",
          "查询语句有误：WHERE 之后缺少条件（在语句末尾）"},
     };
     const std::string outputs[] = {
-        run("import --double WJIN " + quoted(csv) + " " + quoted(mdb), c.locale).err,
+        run("import --allow-missing --double WJIN " + quoted(csv) + " " + quoted(mdb), c.locale)
+            .err,
         run("import " + quoted(csv), c.locale).err,
         run("import " + quoted(csv), c.locale).err,
         run("--help", c.locale).out,
-        run("import " + quoted(write("good.csv", "newNO\n6204\n")) + " " + quoted(mdb), c.locale)
+        run("import --allow-missing " + quoted(write("good.csv", "newNO\n6204\n")) + " " +
+                quoted(mdb),
+            c.locale)
             .err,
         run("export " + quoted(m_dir / "missing.mdb"), c.locale).err,
-        run("import " +
+        run("import --allow-missing " +
                 quoted(write("mark.csv", "A\n\xEF\xBB\xBF" + std::string(1100, 'x') + "\n")) + " " +
                 quoted(m_dir / "mark.mdb"),
             c.locale)

@@ -222,25 +222,23 @@ TEST_F(CatalogQuery, RejectedStatementFailsAndLeavesTheFileUnsealed) {
     EXPECT_EQ(readBytes(m_dir / "temp.mdb"), catalogue(FileSignature::AtRest));
 }
 
-TEST_F(CatalogQuery, InvalidSortFailsAfterTheSearchHasSealedTheFile) {
+TEST_F(CatalogQuery, InvalidSortIsRefusedBeforeTheSearchTouchesTheFile) {
     writeBytes(m_dir / "bde.mdb", catalogue(FileSignature::AtRest));
     const Outcome r = run({"query", "--model", "6204", "--sort", "WJIN UP"});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("\"WJIN UP\""), std::string::npos) << r.err;
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
     EXPECT_EQ(readBytes(m_dir / "bde.mdb"), catalogue(FileSignature::AtRest));
 }
 
-TEST_F(CatalogQuery, MissingCatalogueShowsTheConnectionFailureThenFails) {
+TEST_F(CatalogQuery, MissingCatalogueFailsWithItsReasonAlone) {
     const Outcome r = run({"query", "--model", "6204"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    const auto failure = r.err.find("A fatal error occurred opening the database!");
-    const auto reason = r.err.find("bde.mdb");
-    ASSERT_NE(failure, std::string::npos) << r.err;
-    ASSERT_NE(reason, std::string::npos) << r.err;
-    EXPECT_LT(failure, reason) << r.err;
+    EXPECT_TRUE(r.err.starts_with("bearing-catalog: ")) << r.err;
+    EXPECT_NE(r.err.find("bde.mdb"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_TRUE(filesLeft().empty());
 }
 

@@ -112,6 +112,26 @@ TEST(CsvWriter, encodesTextAndMarksUtf16) {
     }
 }
 
+TEST(CsvWriter, byteOrderMarkOnlyWhereAskedAndTheEncodingHasOne) {
+    const struct {
+        const char* encoding;
+        ByteOrderMark mark;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8", ByteOrderMark::Unicode, "\xEF\xBB\xBF\xE8\xBD\xB4\n"},
+        {"UTF-8", ByteOrderMark::Utf16Only, "\xE8\xBD\xB4\n"},
+        {"UTF-16LE", ByteOrderMark::None, std::string("\x74\x8F\n\0", 4)},
+        {"GB18030", ByteOrderMark::Unicode, "\xD6\xE1\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        CsvWriter writer(out, ',', c.encoding, c.mark);
+        writer.writeRecord({"轴"});
+        writer.flush();
+        EXPECT_EQ(out.str(), c.bytes) << c.encoding << " " << static_cast<int>(c.mark);
+    }
+}
+
 TEST(CsvWriter, characterTheEncodingCannotHoldNamesRowAndCharacter) {
     std::ostringstream out;
     CsvWriter writer(out, ',', "GBK");
