@@ -4,8 +4,11 @@
 #include "platform/file_io.h"
 #include "tools/catalog/csv_reader.h"
 
+#include "tests/support/case_name.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,9 +26,15 @@ struct CliResult {
     std::string out;
 };
 
-CliResult runCatalog(const std::string& args) {
+std::string quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+// Runs the tool in `folder` when one is given, else where the test runs.
+CliResult runCatalog(const std::string& args, const fs::path& folder = {}) {
     // The messages checked here are the English ones, whatever the locale of the run.
-    const std::string command = "env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 " +
+    const std::string command = (folder.empty() ? "" : "cd " + quoted(folder) + " && ") +
+                                "env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 " +
                                 std::string(BEARING_CATALOG_EXE) + " " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
@@ -37,16 +46,13 @@ CliResult runCatalog(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-std::string quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
-
 class CatalogCli : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("catalog_cli_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        m_dir =
+            fs::temp_directory_path() / ("catalog_cli_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -242,3 +248,75 @@ TEST_F(CatalogCli, WrongArgumentsAndUnreadableFiles) {
     EXPECT_EQ(noTable.status, 1);
     EXPECT_NE(noTable.out.find("ZQbearing"), std::string::npos);
 }
+
+namespace {
+
+struct Mistake {
+    const char* name;
+    const char* folder; // where the tool runs, inside the test's folder
+    std::string args;
+    int status;
+    std::string message;
+    // Lines of output and messages together: a failure is one message, however many
+    // layers saw it, and a usage error one more line pointing at --help.
+    long lines;
+};
+
+void PrintTo(const Mistake& m, std::ostream* os) {
+    *os << m.name;
+}
+
+class CatalogCliMistake : public CatalogCli, public ::testing::WithParamInterface<Mistake> {};
+
+} // namespace
+
+TEST_P(CatalogCliMistake, saysWhatWentWrongAndWhatToDoAndChangesNothing) {
+    const Mistake& m = GetParam();
+    const std::string catalogueCsv = "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE\n"
+                                     "6204,204,SKF 6204,47,20,14,深沟球轴承 0类\n"
+                                     "6205,205,SKF 6205,52,25,15,深沟球轴承 0类\n";
+    const fs::path csv = write("list.csv", catalogueCsv);
+    ASSERT_EQ(runCatalog("import list.csv bde.mdb", m_dir).status, 0);
+    const auto catalogue = readWholeFile(m_dir / "bde.mdb");
+    fs::create_directories(m_dir / "damaged");
+    write("damaged/bde.mdb",
+          std::string(reinterpret_cast<const char*>(catalogue.data()), catalogue.size() - 100));
+    fs::create_directories(m_dir / "text");
+    write("text/bde.mdb", "newNO\n6204\n");
+
+    const CliResult r = runCatalog(m.args, m_dir / m.folder);
+    EXPECT_EQ(r.status, m.status) << r.out;
+    EXPECT_NE(r.out.find(m.message), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), m.lines) << r.out;
+    EXPECT_EQ(readWholeFile(m_dir / "bde.mdb"), catalogue);
+    EXPECT_EQ(readWholeFile(csv).size(), catalogueCsv.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, CatalogCliMistake,
+    ::testing::Values(
+        Mistake{"argumentsSwapped", "", "import --force bde.mdb list.csv", 1,
+                "bearing-catalog: \"bde.mdb\" is a database file, not a CSV file; import reads "
+                "the CSV file first and writes the database second: bearing-catalog import CSV "
+                "MDB\n",
+                1},
+        Mistake{"csvThatCannotBeOpened", "", "import edited.csv new.mdb", 1,
+                "bearing-catalog: cannot open \"edited.csv\" for reading: No such file or "
+                "directory\n",
+                1},
+        Mistake{"modeOutOfRange", "", "query --mode 4 --model 6204", 2,
+                "query: --mode takes 0 (all model columns), 1 (new model), 2 (old model), 3 "
+                "(brand model) or -1 (none selected), not \"4\"\n",
+                2},
+        Mistake{"sortDirectionInLowerCase", "", "query --brand SKF --sort 'wjin desc'", 0,
+                "BTYPE\n6205,205,SKF 6205,52,25,15,深沟球轴承 0类\n6204,", 4},
+        Mistake{"typeThatBeginsListedTypes", "", "query --type 深沟球轴承", 0,
+                "轴承信息查询结果：0条记录相符\n--type \"深沟球轴承\" is not a listed type, and "
+                "types are matched whole; the listed types that begin with it: \"深沟球轴承 "
+                "0类\"\n",
+                3},
+        Mistake{"damagedCatalogue", "damaged", "query --model 6204", 1,
+                "bearing-catalog: Cannot open the database file \"bde.mdb\": ", 1},
+        Mistake{"textFileAsCatalogue", "text", "query --model 6204", 1,
+                "is not a database; it was left as it is.", 1}),
+    bearing::test::CaseName());
