@@ -101,6 +101,37 @@ struct Typing {
     bool longText = false;
 };
 
+// How a column starts out: as the command line names it, or, for a dimension
+// it does not name, to be settled by the values.
+Typing startTyping(const HeaderColumn& header, bool isDouble, bool isLong, bool isText) {
+    std::vector<const char*> options;
+    for (const auto& [given, option] :
+         {std::pair{isDouble, "--double"}, {isLong, "--long"}, {isText, "--text"}}) {
+        if (given)
+            options.push_back(option);
+    }
+    if (options.size() > 1)
+        throw std::runtime_error(utf8(Message::tr("column \"%1\" is named by both %2 and %3")
+                                          .arg(qs(header.csvName), QString::fromLatin1(options[0]),
+                                               QString::fromLatin1(options[1]))));
+    const bool dimension = header.catalogueColumn && isDimension(*header.catalogueColumn);
+    if ((isDouble || isLong) && header.catalogueColumn && !dimension)
+        throw std::runtime_error(
+            utf8(Message::tr("%1 names column \"%2\", which holds model numbers, brand models "
+                             "or bearing types and is always stored as text")
+                     .arg(QString::fromLatin1(options[0]), qs(header.csvName))));
+    Typing t;
+    t.column.name = header.name;
+    t.column.csvName = header.csvName;
+    t.column.type = isDouble ? JetColumnType::Double
+                    : isLong ? JetColumnType::Long
+                             : JetColumnType::Text;
+    if (!options.empty())
+        t.column.reason = TypeReason::Named;
+    t.byValues = dimension && options.empty();
+    return t;
+}
+
 void see(Typing& t, const std::string& value, const CsvPosition& position) {
     t.anyValue = true;
     if (t.column.type == JetColumnType::Double) {
@@ -160,32 +191,9 @@ ImportPlan planImport(const ImportOptions& o, CsvReader& reader) {
     const auto longs = columnsNamed(o.longColumns, columns, "--long", catalogueTable);
     const auto texts = columnsNamed(o.textColumns, columns, "--text", catalogueTable);
 
-    std::vector<Typing> typing(columns.size());
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const HeaderColumn& header = columns[i];
-        const char* first = doubles[i] ? "--double" : longs[i] ? "--long" : nullptr;
-        const char* second = texts[i] ? "--text" : longs[i] && doubles[i] ? "--long" : nullptr;
-        if (first && second)
-            throw std::runtime_error(utf8(Message::tr("column \"%1\" is named by both %2 and %3")
-                                              .arg(qs(header.csvName), QString::fromLatin1(first),
-                                                   QString::fromLatin1(second))));
-        const bool textOnly = header.catalogueColumn && !isDimension(*header.catalogueColumn);
-        if (first && textOnly)
-            throw std::runtime_error(
-                utf8(Message::tr("%1 names column \"%2\", which holds model numbers, brand models "
-                                 "or bearing types and is always stored as text")
-                         .arg(QString::fromLatin1(first), qs(header.csvName))));
-        Typing& t = typing[i];
-        t.column.name = header.name;
-        t.column.csvName = header.csvName;
-        if (first || texts[i])
-            t.column.reason = TypeReason::Named;
-        t.column.type = doubles[i] ? JetColumnType::Double
-                        : longs[i] ? JetColumnType::Long
-                                   : JetColumnType::Text;
-        t.byValues =
-            header.catalogueColumn && isDimension(*header.catalogueColumn) && !first && !texts[i];
-    }
+    std::vector<Typing> typing;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        typing.push_back(startTyping(columns[i], doubles[i], longs[i], texts[i]));
 
     CsvRecord record;
     while (reader.next(record)) {
