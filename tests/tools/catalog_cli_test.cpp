@@ -283,6 +283,7 @@ TEST_P(CatalogCliMistake, saysWhatWentWrongAndWhatToDoAndChangesNothing) {
           std::string(reinterpret_cast<const char*>(catalogue.data()), catalogue.size() - 100));
     fs::create_directories(m_dir / "text");
     write("text/bde.mdb", "newNO\n6204\n");
+    write("book.xlsx", std::string("PK\x03\x04\x14\0\x06\0", 8) + "[Content_Types].xml");
 
     const CliResult r = runCatalog(m.args, m_dir / m.folder);
     EXPECT_EQ(r.status, m.status) << r.out;
@@ -299,6 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "bearing-catalog: \"bde.mdb\" is a database file, not a CSV file; import reads "
                 "the CSV file first and writes the database second: bearing-catalog import CSV "
                 "MDB\n",
+                1},
+        Mistake{"workbookForACsv", "", "import book.xlsx new.mdb", 1,
+                "bearing-catalog: \"book.xlsx\" is an Excel workbook, not a CSV file; save it in "
+                "Excel as \"CSV UTF-8\" or \"Unicode Text\" and import that\n",
                 1},
         Mistake{"csvThatCannotBeOpened", "", "import edited.csv new.mdb", 1,
                 "bearing-catalog: cannot open \"edited.csv\" for reading: No such file or "

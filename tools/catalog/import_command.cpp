@@ -10,11 +10,14 @@
 #include "tools/catalog/message.h"
 #include "tools/catalog/text_encoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
+#include <string_view>
 
 namespace bearing::cli {
 
@@ -29,9 +32,24 @@ std::ifstream openCsv(const std::string& path) {
     return in;
 }
 
-// Arguments given the wrong way round would otherwise read a database as
-// text, and the message would be about its encoding.
-void refuseDatabase(const std::string& csvPath) {
+// Whether `bytes` begin a workbook as Excel saves it by default: an Office Open
+// XML file (a zip archive) or an Excel 97-2003 file (a compound document).
+bool startsWorkbook(std::span<const unsigned char> bytes) {
+    constexpr std::string_view zip = "PK\x03\x04";
+    constexpr std::string_view compound = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+    const auto startsWith = [&](std::string_view signature) {
+        return bytes.size() >= signature.size() &&
+               std::equal(
+                   signature.begin(), signature.end(), bytes.begin(),
+                   [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
+    };
+    return startsWith(zip) || startsWith(compound);
+}
+
+// A database given where the CSV belongs (the arguments the wrong way round)
+// or a workbook saved in Excel's own format would otherwise be read as text,
+// and the message would be about its encoding.
+void refuseFilesThatAreNoText(const std::string& csvPath) {
     const auto start = readFileStart(csvPath, kCatalogueHeaderBytes);
     if (!start)
         return;
@@ -40,6 +58,11 @@ void refuseDatabase(const std::string& csvPath) {
         throw std::runtime_error(
             utf8(Message::tr("\"%1\" is a database file, not a CSV file; import reads the CSV file "
                              "first and writes the database second: bearing-catalog import CSV MDB")
+                     .arg(qs(csvPath))));
+    if (startsWorkbook(start->bytes))
+        throw std::runtime_error(
+            utf8(Message::tr("\"%1\" is an Excel workbook, not a CSV file; save it in Excel as "
+                             "\"CSV UTF-8\" or \"Unicode Text\" and import that")
                      .arg(qs(csvPath))));
 }
 
@@ -114,7 +137,7 @@ Encoding settleEncoding(const ImportOptions& o) {
 
 ImportSummary runImport(const ImportOptions& o, const ImportProgress& progress) {
     (void)openCsv(o.csvPath);
-    refuseDatabase(o.csvPath);
+    refuseFilesThatAreNoText(o.csvPath);
     if (!o.force && std::filesystem::exists(std::filesystem::symlink_status(o.mdbPath))) {
         throw std::runtime_error(utf8(
             Message::tr("\"%1\" already exists; add --force to replace it").arg(qs(o.mdbPath))));

@@ -705,6 +705,10 @@ Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; exp
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an Excel workbook, not a CSV file; save it in Excel as &quot;CSV UTF-8&quot; or &quot;Unicode Text&quot; and import that</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultSet</name>

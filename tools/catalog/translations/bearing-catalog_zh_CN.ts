@@ -718,6 +718,10 @@ import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is an Excel workbook, not a CSV file; save it in Excel as &quot;CSV UTF-8&quot; or &quot;Unicode Text&quot; and import that</source>
+        <translation>“%1”是 Excel 工作簿，不是 CSV 文件；请在 Excel 中将它另存为“CSV UTF-8”或“Unicode 文本”后再导入</translation>
+    </message>
 </context>
 <context>
     <name>ResultSet</name>
