@@ -132,6 +132,8 @@ Typing startTyping(const HeaderColumn& header, bool isDouble, bool isLong, bool 
     return t;
 }
 
+// Takes in one value that is not Null; one a named number type cannot hold is
+// an error at its place.
 void see(Typing& t, const std::string& value, const CsvPosition& position) {
     t.anyValue = true;
     if (t.column.type == JetColumnType::Double) {
@@ -155,8 +157,9 @@ void see(Typing& t, const std::string& value, const CsvPosition& position) {
         t.longText = true;
 }
 
-PlannedColumn settle(Typing& t) {
-    PlannedColumn& c = t.column;
+// The column as it is stored, once every value has been seen.
+PlannedColumn settle(const Typing& t) {
+    PlannedColumn c = t.column;
     if (t.byValues) {
         if (!t.anyValue) {
             c.reason = TypeReason::NoValues;
@@ -203,7 +206,7 @@ ImportPlan planImport(const ImportOptions& o, CsvReader& reader) {
                 see(typing[i], *record[i], reader.position(i));
         }
     }
-    for (Typing& t : typing)
+    for (const Typing& t : typing)
         plan.columns.push_back(settle(t));
     return plan;
 }
