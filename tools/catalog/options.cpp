@@ -19,8 +19,8 @@ struct OptionDef {
 };
 
 constexpr OptionDef kImportOptions[] = {
-    {"--table", true},    {"--double", true}, {"--long", true},     {"--working", false},
-    {"--at-rest", false}, {"--force", false}, {"--encoding", true}, {"--delimiter", true},
+    {"--table", true},    {"--double", true}, {"--long", true},     {"--for-access", false},
+    {"--working", false}, {"--at-rest", false}, {"--force", false}, {"--encoding", true}, {"--delimiter", true},
 };
 constexpr OptionDef kExportOptions[] = {
     {"--table", true}, {"--encoding", true}, {"--delimiter", true}};
@@ -148,7 +148,7 @@ ImportOptions parseImport(std::span<const std::string> args) {
             appendColumns(arguments, option, result.doubleColumns);
         else if (option.name == "--long")
             appendColumns(arguments, option, result.longColumns);
-        else if (option.name == "--working")
+        else if (option.name == "--for-access" || option.name == "--working")
             result.signature = Signature::Working;
         else if (option.name == "--force")
             result.force = true;
@@ -157,8 +157,12 @@ ImportOptions parseImport(std::span<const std::string> args) {
         else if (option.name == "--delimiter")
             result.delimiter = parseDelimiter(arguments, option.value);
     }
-    if (arguments.given("--working") && arguments.given("--at-rest"))
-        arguments.fail(Message::tr("--working and --at-rest cannot be given together"));
+    // --working is the old name of --for-access, kept for the scripts that use it.
+    for (const char* jetSignature : {"--for-access", "--working"}) {
+        if (arguments.given(jetSignature) && arguments.given("--at-rest"))
+            arguments.fail(
+                Message::tr("%1 and --at-rest cannot be given together").arg(jetSignature));
+    }
     for (const std::string& column : result.doubleColumns) {
         const bool alsoLong = std::any_of(
             result.longColumns.begin(), result.longColumns.end(),
@@ -269,7 +273,7 @@ std::string usageText() {
             "\n"
             "Usage:\n"
             "  bearing-catalog import [--table NAME] [--double COLS] [--long COLS]"
-            " [--working|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB\n"
+            " [--for-access|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB\n"
             "  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] MDB\n"
             "  bearing-catalog sql [--db FILE] STATEMENT\n"
             "  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X]"
@@ -282,7 +286,10 @@ std::string usageText() {
             " on a Chinese system), and takes the separator from the header line; --encoding"
             " names any encoding 'iconv --list' shows.\n"
             "Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest;"
-            " export writes UTF-8 with commas.\n")
+            " export writes UTF-8 with commas.\n"
+            "import --for-access writes the Jet signature instead, to open the file in the"
+            " database's own application (--working is its old name); the window and query read"
+            " either.\n")
             .arg(qs(catalogue::kTableName)));
 }
 

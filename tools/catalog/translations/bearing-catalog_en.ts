@@ -573,7 +573,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--working and --at-rest cannot be given together</source>
+        <source>%1 and --at-rest cannot be given together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -608,7 +608,7 @@
         <source>bearing-catalog: builds, exports and queries bearing catalogue files
 
 Usage:
-  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--working|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
+  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--for-access|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
   bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] MDB
   bearing-catalog sql [--db FILE] STATEMENT
   bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
@@ -617,6 +617,7 @@ Usage:
 COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
 import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
 Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with commas.
+import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
 </source>
         <translation type="unfinished"></translation>
     </message>

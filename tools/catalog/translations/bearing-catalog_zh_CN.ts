@@ -573,8 +573,8 @@
         <translation>--encoding 需要一个编码名称，例如 GB18030</translation>
     </message>
     <message>
-        <source>--working and --at-rest cannot be given together</source>
-        <translation>--working 和 --at-rest 不能同时使用</translation>
+        <source>%1 and --at-rest cannot be given together</source>
+        <translation>%1 和 --at-rest 不能同时使用</translation>
     </message>
     <message>
         <source>column &quot;%1&quot; is given to both --double and --long</source>
@@ -608,7 +608,7 @@
         <source>bearing-catalog: builds, exports and queries bearing catalogue files
 
 Usage:
-  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--working|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
+  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--for-access|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
   bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] MDB
   bearing-catalog sql [--db FILE] STATEMENT
   bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
@@ -617,11 +617,12 @@ Usage:
 COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
 import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
 Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with commas.
+import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
 </source>
         <translation>bearing-catalog：轴承型号查询的命令行工具，用于生成、导出和查询轴承目录文件
 
 用法：
-  bearing-catalog import [--table 表名] [--double 列] [--long 列] [--working|--at-rest] [--force] [--encoding 编码] [--delimiter 分隔符] CSV MDB
+  bearing-catalog import [--table 表名] [--double 列] [--long 列] [--for-access|--at-rest] [--force] [--encoding 编码] [--delimiter 分隔符] CSV MDB
   bearing-catalog export [--table 表名] [--encoding 编码] [--delimiter 分隔符] MDB
   bearing-catalog sql [--db 文件] 查询语句
   bearing-catalog query [--mode N] [--model 型号] [--outer 外径] [--inner 内径] [--height 厚度] [--brand 品牌] [--type 类型] [--sort &quot;字段 ASC|DESC&quot;] [--print-sql]
@@ -630,6 +631,7 @@ Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; exp
 “列”是以逗号分隔的列名列表。分隔符为 comma（逗号）、tab（制表符）或 semicolon（分号）。选项写作“--选项 值”或“--选项=值”。
 import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统上 Excel 保存的 CSV），分隔符取自标题行；--encoding 可指定“iconv --list”列出的任何编码。
 默认值：--table %1，--db bde.mdb，--mode 1；import 生成的文件为静止状态；export 写出以逗号分隔的 UTF-8。
+import --for-access 改为写入 Jet 签名，以便在数据库自带的应用程序中打开该文件（旧名称为 --working）；窗口和 query 两种文件都能读取。
 </translation>
     </message>
     <message>
