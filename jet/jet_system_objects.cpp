@@ -221,11 +221,12 @@ void checkTableName(std::string_view name) {
     if (name.empty() || !textIndexKey(name))
         refuse(QT_TRANSLATE_NOOP("JetWriter",
                                  "table name \"%1\" must be letters A-Z or a-z, digits or the "
-                                 "underscore; choose another with --table"));
+                                 "underscore, the characters the engine's name index is keyed "
+                                 "by here; choose another name"));
     for (const char* system : kSystemTableNames) {
         if (equalsIgnoringAsciiCase(name, system))
             refuse(QT_TRANSLATE_NOOP("JetWriter", "table name \"%1\" is the name of a system "
-                                                  "table; choose another with --table"));
+                                                  "table; choose another name"));
     }
 }
 

@@ -1,6 +1,18 @@
 // The system objects of the files we write against those the database engine wrote: the same
-// system tables, columns and indexes, catalogue rows, access rows and index entries, and both
-// of MSysObjects' index trees agreeing with its rows, in our files and the engine's alike.
+// system tables, columns and indexes, catalogue rows, access rows and index entries, and the
+// index trees of MSysObjects and MSysACEs agreeing with their rows, in our files and the
+// engine's alike.
+//
+// What may differ, each left out where the comparison meets it:
+// - ids of tables (the page of their definition) and every other page number: index roots,
+//   usage-map pointers, row pointers (the index check follows them in each file on its own);
+// - dates: DateCreate, DateUpdate, the header's creation date and the password mask made of it;
+// - the data itself: the user table's name, columns, rows and indexes, and the properties
+//   (LvProp) the application stores on MSysDb and on tables;
+// - the objects the database's desktop application adds on first opening a file, and with
+//   them the row counts of MSysObjects and MSysACEs and the counts in their index headers;
+// - bytes the engine leaves over from memory: the order bytes of unused index column slots
+//   and the fixed-area offset of variable-length columns.
 #include "jet_structure.h"
 
 #include "jet/jet_index_keys.h"
@@ -13,6 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -55,91 +68,116 @@ std::string nameOf(const StructRow& row) {
     return JetStructure::utf16(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
-// Walks both of MSysObjects' index trees: each entry's key is the one the engine makes of the
-// row it points to, the keys ascend strictly, and every row is found exactly once in each.
-// Returns what is wrong, nothing for a sound file.
-std::vector<std::string> catalogueIndexProblems(const JetStructure& file) {
+using KeyOfRow = std::function<std::optional<std::string>(const StructRow&)>;
+
+// Walks one index tree of a table: each entry's key is the one the engine makes of the row it
+// points to, the keys ascend (strictly for a unique index), and every row is found exactly
+// once. Returns what is wrong, nothing for a sound index.
+std::vector<std::string> indexProblems(const JetStructure& file, std::uint32_t definitionPage,
+                                       const std::string& indexName, const KeyOfRow& keyOf,
+                                       bool unique) {
     std::vector<std::string> problems;
-    const StructTable t = file.table(kCataloguePage);
-    const auto rows = file.rows(kCataloguePage);
-    if (t.indexes.size() != 2 || t.logicalIndexes.size() != 2)
-        return {"MSysObjects has not two indexes"};
-    for (const auto& logical : t.logicalIndexes) {
-        auto problem = [&](const std::string& what) { problems.push_back(logical.name + ": " + what); };
-        const auto entries = file.indexEntries(t.indexes.at(logical.physical).firstPage);
-        std::set<RowId> found;
-        std::string previousKey;
-        for (const std::string& entry : entries) {
-            if (entry.size() <= 4) {
-                problem("an entry without a key");
-                continue;
-            }
-            const auto* tail =
-                reinterpret_cast<const unsigned char*>(entry.data() + entry.size() - 4);
-            const RowId at{static_cast<std::uint32_t>(tail[0] << 16 | tail[1] << 8 | tail[2]),
-                           tail[3]};
-            const auto row = rows.find(at);
-            if (row == rows.end()) {
-                problem("an entry points at no row: page " + std::to_string(at.page) + " row " +
-                        std::to_string(at.row));
-                continue;
-            }
-            const std::string name = nameOf(row->second);
-            if (!found.insert(at).second)
-                problem(name + " found twice");
-            const std::string key = entry.substr(0, entry.size() - 4);
-            std::string expected;
-            if (logical.name == "Id") {
-                expected = jet::longIndexKey(asLong(row->second.at("Id")));
-            } else if (const auto nameKey = jet::textIndexKey(name)) {
-                expected = jet::longIndexKey(asLong(row->second.at("ParentId"))) + *nameKey;
-            } else {
-                problem(name + " has no known key");
-            }
-            if (key != expected)
-                problem(name + "'s key is not that of its row");
-            const bool ascending = std::lexicographical_compare(
-                previousKey.begin(), previousKey.end(), key.begin(), key.end(),
-                [](char a, char b) {
-                    return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
-                });
-            if (!ascending)
-                problem(name + "'s key is out of order");
-            previousKey = key;
+    auto problem = [&](const std::string& what) { problems.push_back(indexName + ": " + what); };
+    const StructTable t = file.table(definitionPage);
+    const auto logical =
+        std::find_if(t.logicalIndexes.begin(), t.logicalIndexes.end(),
+                     [&](const StructLogicalIndex& l) { return l.name == indexName; });
+    if (logical == t.logicalIndexes.end())
+        return {indexName + ": no such index"};
+    const auto rows = file.rows(definitionPage);
+    std::set<RowId> found;
+    std::string previous;
+    for (const std::string& entry : file.indexEntries(t.indexes.at(logical->physical).firstPage)) {
+        if (entry.size() <= 4) {
+            problem("an entry without a key");
+            continue;
         }
-        if (found.size() != rows.size())
-            problem(std::to_string(rows.size() - found.size()) + " rows not found");
+        const auto* tail = reinterpret_cast<const unsigned char*>(entry.data() + entry.size() - 4);
+        const RowId at{static_cast<std::uint32_t>(tail[0] << 16 | tail[1] << 8 | tail[2]), tail[3]};
+        const auto row = rows.find(at);
+        if (row == rows.end()) {
+            problem("an entry points at no row: page " + std::to_string(at.page) + " row " +
+                    std::to_string(at.row));
+            continue;
+        }
+        const std::string where = "page " + std::to_string(at.page) + " row " +
+                                  std::to_string(at.row);
+        if (!found.insert(at).second)
+            problem(where + " found twice");
+        const std::string key = entry.substr(0, entry.size() - 4);
+        const auto expected = keyOf(row->second);
+        if (!expected)
+            problem(where + " has no known key");
+        else if (key != *expected)
+            problem(where + ": the key is not that of its row");
+        const auto unsignedLess = [](char x, char y) {
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        };
+        const bool before = std::lexicographical_compare(key.begin(), key.end(), previous.begin(),
+                                                         previous.end(), unsignedLess);
+        if (before || (unique && key == previous))
+            problem(where + ": the key is out of order");
+        previous = key;
     }
+    if (found.size() != rows.size())
+        problem(std::to_string(rows.size() - found.size()) + " rows not found");
+    return problems;
+}
+
+// Both of MSysObjects' indexes and MSysACEs' one.
+std::vector<std::string> systemIndexProblems(const JetStructure& file) {
+    std::vector<std::string> problems;
+    auto add = [&](std::vector<std::string> more) {
+        problems.insert(problems.end(), more.begin(), more.end());
+    };
+    add(indexProblems(
+        file, kCataloguePage, "ParentIdName",
+        [](const StructRow& row) -> std::optional<std::string> {
+            const auto name = jet::textIndexKey(nameOf(row));
+            if (!name)
+                return std::nullopt;
+            return jet::longIndexKey(asLong(row.at("ParentId"))) + *name;
+        },
+        true));
+    add(indexProblems(
+        file, kCataloguePage, "Id",
+        [](const StructRow& row) { return jet::longIndexKey(asLong(row.at("Id"))); }, true));
+    add(indexProblems(
+        file, kAcesPage, "ObjectId",
+        [](const StructRow& row) { return jet::longIndexKey(asLong(row.at("ObjectId"))); },
+        false));
     return problems;
 }
 
 using Problems = std::vector<std::string>;
 
-TEST(CatalogueIndexes, AgreeWithTheRowsInEngineFilesAndOurs) {
+TEST(SystemIndexes, AgreeWithTheRowsInEngineFilesAndOurs) {
     for (const char* name : {"V2000-empty.mdb", "creation-date-V2000.mdb", "V2000-test.mdb",
                              "V2003-test.mdb", "password-V2000_with-password.mdb",
                              "access-written-jet4.mdb"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(catalogueIndexProblems(JetStructure(engineFile(name))), Problems{});
+        EXPECT_EQ(systemIndexProblems(JetStructure(engineFile(name))), Problems{});
     }
     for (const bool withRows : {false, true}) {
         SCOPED_TRACE(withRows ? "ours with a row" : "ours empty");
-        EXPECT_EQ(catalogueIndexProblems(JetStructure(ourFile(withRows))), Problems{});
+        EXPECT_EQ(systemIndexProblems(JetStructure(ourFile(withRows))), Problems{});
     }
 }
 
-TEST(CatalogueIndexes, CheckerFindsWrongKeysAndRowsNotFound) {
+TEST(SystemIndexes, CheckerFindsWrongKeysAndRowsNotFound) {
     const auto good = ourFile(true);
     // ParentIdName's leaf is page 7, Id's page 8; entries start at 0x1E0.
-    auto swapped = good; // the first name's first two letters: Databases keyed as aDtabases
-    std::swap(swapped[7 * 4096 + 0x1E0 + 6], swapped[7 * 4096 + 0x1E0 + 7]);
+    auto changed = good; // the first name, Databases, keyed as Zatabases: after Relationships
+    changed[7 * 4096 + 0x1E0 + 6] = 0x78;
     auto pointing = good; // the first Id entry points at the second row
     pointing[8 * 4096 + 0x1E0 + 8] = 1;
     for (const auto& [what, image, expected] :
-         {std::tuple{"swapped letters", swapped, "ParentIdName: Databases's key is not that of its row"},
-          std::tuple{"pointer moved", pointing, "Id: 1 rows not found"}}) {
+         {std::tuple{"a letter changed", changed, "ParentIdName: page 14 row 1: the key is not that of its row"},
+          std::tuple{"a letter changed", changed, "ParentIdName: page 14 row 2: the key is out of order"},
+          std::tuple{"pointer moved", pointing, "Id: 1 rows not found"},
+          std::tuple{"pointer moved", pointing, "Id: page 14 row 1 found twice"}}) {
         SCOPED_TRACE(what);
-        const Problems problems = catalogueIndexProblems(JetStructure(image));
+        const Problems problems = systemIndexProblems(JetStructure(image));
         EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end())
             << ::testing::PrintToString(problems);
     }
@@ -325,7 +363,9 @@ TEST(TableNames, OnlyNamesWithAnExactKeyAndNoSystemTablesNameAreTaken) {
             JetWriter writer(bad, {{"A", JetColumnType::Text}});
             ADD_FAILURE() << "taken";
         } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find("--table"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("table name \"" + std::string(bad) + "\""),
+                      std::string::npos)
+                << e.what();
         }
     }
 }

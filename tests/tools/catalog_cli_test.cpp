@@ -180,6 +180,19 @@ TEST_F(CatalogCli, SignatureOptionsChangeOnlyTheFirstSixteenBytes) {
               std::string("\0\1\0\0standard jet", 16));
     ASSERT_EQ(working.size(), atRest.size());
     EXPECT_TRUE(std::equal(working.begin() + 16, working.end(), atRest.begin() + 16));
+    // --working is the old name of --for-access.
+    ASSERT_EQ(
+        runCatalog("import --for-access " + quoted(csv) + " " + quoted(m_dir / "a.mdb")).status, 0);
+    EXPECT_EQ(readWholeFile(m_dir / "a.mdb"), working);
+}
+
+TEST_F(CatalogCli, TableNameWithoutAnExactIndexKeyIsRefusedBeforeAnythingIsWritten) {
+    const fs::path csv = write("in.csv", "newNO,WJIN\n6204,47\n");
+    const CliResult r =
+        runCatalog("import --table '轴承 表' " + quoted(csv) + " " + quoted(m_dir / "t.mdb"));
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.out.find("table name \"轴承 表\""), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(m_dir / "t.mdb"));
 }
 
 TEST_F(CatalogCli, BadInputNamesTheLineAndLeavesNoFile) {

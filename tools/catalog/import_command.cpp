@@ -1,6 +1,7 @@
 // bearing-catalog import.
 #include "tools/catalog/import_command.h"
 
+#include "jet/jet_system_objects.h"
 #include "jet/jet_text.h"
 #include "jet/jet_writer.h"
 #include "platform/file_io.h"
@@ -156,6 +157,8 @@ Plan planColumns(const ImportOptions& o, const Encoding& encoding) {
 } // namespace
 
 ImportSummary runImport(const ImportOptions& o, const ImportProgress& progress) {
+    // Before the CSV is read: a name the file cannot hold would only be refused at its end.
+    jet::checkTableName(o.table);
     if (!o.force && std::filesystem::exists(std::filesystem::symlink_status(o.mdbPath))) {
         throw std::runtime_error(utf8(
             Message::tr("\"%1\" already exists; add --force to replace it").arg(qs(o.mdbPath))));

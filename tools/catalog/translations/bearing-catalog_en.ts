@@ -401,6 +401,14 @@
         <source>file too large for its page usage map</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>table name &quot;%1&quot; must be letters A-Z or a-z, digits or the underscore, the characters the engine&apos;s name index is keyed by here; choose another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table name &quot;%1&quot; is the name of a system table; choose another name</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
