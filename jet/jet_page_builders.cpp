@@ -200,10 +200,10 @@ Page tableDefinitionPage(const TableDefinition& table) {
         append32(def, kDefinitionMagic);
         append32(def, logical.number);
         append32(def, logical.physical);
-        def.push_back(0x00);   // no related table
-        append32(def, ~0u);    // no related index
-        append32(def, 0);      // no related table's page
-        def.push_back(0x04);   // the engine's cascade bytes for an index without a relation
+        def.push_back(0x00); // no related table
+        append32(def, ~0u);  // no related index
+        append32(def, 0);    // no related table's page
+        def.push_back(0x04); // the engine's cascade bytes for an index without a relation
         def.push_back(0x04);
         def.push_back(logical.type);
         append32(def, 0);

@@ -178,7 +178,6 @@ std::string plainText(std::string_view utf8);
 std::string usageMapRow(const std::vector<std::uint32_t>& owned, std::vector<Page>& mapPages,
                         std::uint32_t firstMapPage);
 
-
 Page databaseDefinitionPage(FileSignature signature, double created);
 
 Page globalUsageMapPage(std::uint32_t pageCount);

@@ -215,8 +215,9 @@ void addRow(DataPage& page, const std::string& row) {
 
 void checkTableName(std::string_view name) {
     auto refuse = [&](const char* why) {
-        throw std::invalid_argument(
-            QCoreApplication::translate("JetWriter", why).arg(QString::fromUtf8(name)).toStdString());
+        throw std::invalid_argument(QCoreApplication::translate("JetWriter", why)
+                                        .arg(QString::fromUtf8(name))
+                                        .toStdString());
     };
     if (name.empty() || !textIndexKey(name))
         refuse(QT_TRANSLATE_NOOP("JetWriter",
@@ -258,10 +259,11 @@ std::vector<Page> systemObjectPages(std::string_view tableName, double created) 
     for (const CatalogueEntry& e : catalogue) {
         const unsigned row = static_cast<unsigned>(byId.size());
         addRow(objects, catalogueRow(e.id, e.parent, e.name, e.type, e.flags, *e.owner, created));
-        byParentName.push_back(indexEntry(longIndexKey(static_cast<std::int32_t>(e.parent)) +
-                                              *textIndexKey(e.name),
-                                          kObjectsData, row));
-        byId.push_back(indexEntry(longIndexKey(static_cast<std::int32_t>(e.id)), kObjectsData, row));
+        byParentName.push_back(
+            indexEntry(longIndexKey(static_cast<std::int32_t>(e.parent)) + *textIndexKey(e.name),
+                       kObjectsData, row));
+        byId.push_back(
+            indexEntry(longIndexKey(static_cast<std::int32_t>(e.id)), kObjectsData, row));
     }
 
     DataPage aces(kAcesDef, false);
@@ -313,16 +315,16 @@ std::vector<Page> systemObjectPages(std::string_view tableName, double created) 
         relationshipIndexMaps[k] = addMap(mapOf({kFirstRelationshipIndex + k}));
 
     const auto aceCount = static_cast<std::uint32_t>(byObject.size());
-    TableDefinition objectsDef{objectsColumns(),
-                               0x53,
-                               kCatalogueRows,
-                               objectsMap,
-                               objectsLongValues,
-                               {{{1, 2}, byParentNameMap, kObjectsByParentName, kCatalogueRows,
-                                 kObjectsIndexFlags},
-                                {{0}, byIdMap, kObjectsById, kCatalogueRows, kObjectsIndexFlags}},
-                               {{"Id", 1, 1, 1}, {"ParentIdName", 0, 0, 0}},
-                               true};
+    TableDefinition objectsDef{
+        objectsColumns(),
+        0x53,
+        kCatalogueRows,
+        objectsMap,
+        objectsLongValues,
+        {{{1, 2}, byParentNameMap, kObjectsByParentName, kCatalogueRows, kObjectsIndexFlags},
+         {{0}, byIdMap, kObjectsById, kCatalogueRows, kObjectsIndexFlags}},
+        {{"Id", 1, 1, 1}, {"ParentIdName", 0, 0, 0}},
+        true};
     // The engine's count in the ACE index's header follows the catalogue's, not the ACE rows.
     TableDefinition acesDef{acesColumns(),
                             0x53,
@@ -332,14 +334,15 @@ std::vector<Page> systemObjectPages(std::string_view tableName, double created) 
                             {{{0}, byObjectMap, kAcesByObject, kCatalogueRows, kAcesIndexFlags}},
                             {{"ObjectId", 0, 0, 0}},
                             true};
-    TableDefinition queriesDef{queriesColumns(),
-                               0x53,
-                               0,
-                               queriesMap,
-                               {{5, expressionMap}},
-                               {{{0, 1, 2}, queriesIndexMap, kQueriesByObject, 0, kQueriesIndexFlags}},
-                               {{"ObjectIdAttribute", 0, 0, 1}},
-                               true};
+    TableDefinition queriesDef{
+        queriesColumns(),
+        0x53,
+        0,
+        queriesMap,
+        {{5, expressionMap}},
+        {{{0, 1, 2}, queriesIndexMap, kQueriesByObject, 0, kQueriesIndexFlags}},
+        {{"ObjectIdAttribute", 0, 0, 1}},
+        true};
     TableDefinition relationshipsDef{
         relationshipsColumns(),
         0x53,
@@ -347,9 +350,15 @@ std::vector<Page> systemObjectPages(std::string_view tableName, double created) 
         relationshipsMap,
         {},
         {{{0}, relationshipIndexMaps[0], kFirstRelationshipIndex, 0, kRelationshipsIndexFlags[0]},
-         {{4}, relationshipIndexMaps[1], kFirstRelationshipIndex + 1, 0,
+         {{4},
+          relationshipIndexMaps[1],
+          kFirstRelationshipIndex + 1,
+          0,
           kRelationshipsIndexFlags[1]},
-         {{6}, relationshipIndexMaps[2], kFirstRelationshipIndex + 2, 0,
+         {{6},
+          relationshipIndexMaps[2],
+          kFirstRelationshipIndex + 2,
+          0,
           kRelationshipsIndexFlags[2]}},
         {{"szObject", 1, 1, 0}, {"szReferencedObject", 2, 2, 0}, {"szRelationship", 0, 0, 0}},
         true};

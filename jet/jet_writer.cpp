@@ -296,9 +296,11 @@ std::vector<unsigned char> JetWriter::finish(FileSignature signature) {
     };
     auto withRoom = [&](const std::vector<std::uint32_t>& owned) {
         std::vector<std::uint32_t> room;
-        if (!owned.empty() && s.pages[owned.back() - State::kFirstContentPage][2] |
-                                  s.pages[owned.back() - State::kFirstContentPage][3])
-            room.push_back(owned.back());
+        if (!owned.empty()) {
+            const Page& last = s.pages[owned.back() - State::kFirstContentPage];
+            if (last[2] != 0 || last[3] != 0) // the page's free space
+                room.push_back(owned.back());
+        }
         return usageMapRow(room, mapPages, firstMapPage);
     };
     const std::uint32_t tabUsed = addMapRow(usageMapRow(s.dataPages, mapPages, firstMapPage));

@@ -155,8 +155,8 @@ class JetStructure {
             } else if (!present) {
                 values[c.name] = std::nullopt;
             } else if (c.flags & 0x01) {
-                values[c.name] = std::string(reinterpret_cast<const char*>(row + 2 + c.fixedOffset),
-                                             c.length);
+                values[c.name] =
+                    std::string(reinterpret_cast<const char*>(row + 2 + c.fixedOffset), c.length);
             } else if (c.varIndex < varCount) {
                 const std::size_t from = varOffset(c.varIndex), to = varOffset(c.varIndex + 1);
                 values[c.name] = std::string(reinterpret_cast<const char*>(row + from), to - from);

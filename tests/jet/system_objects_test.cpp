@@ -55,8 +55,8 @@ std::vector<unsigned char> ourFile(bool withRows) {
 std::int32_t asLong(const std::optional<std::string>& v) {
     if (!v || v->size() != 4)
         throw std::runtime_error("not a Long");
-    return static_cast<std::int32_t>(JetStructure::get32(
-        reinterpret_cast<const unsigned char*>(v->data()), 0));
+    return static_cast<std::int32_t>(
+        JetStructure::get32(reinterpret_cast<const unsigned char*>(v->data()), 0));
 }
 
 std::uint32_t asId(const std::optional<std::string>& v) {
@@ -100,8 +100,8 @@ std::vector<std::string> indexProblems(const JetStructure& file, std::uint32_t d
                     std::to_string(at.row));
             continue;
         }
-        const std::string where = "page " + std::to_string(at.page) + " row " +
-                                  std::to_string(at.row);
+        const std::string where =
+            "page " + std::to_string(at.page) + " row " + std::to_string(at.row);
         if (!found.insert(at).second)
             problem(where + " found twice");
         const std::string key = entry.substr(0, entry.size() - 4);
@@ -144,17 +144,16 @@ std::vector<std::string> systemIndexProblems(const JetStructure& file) {
         [](const StructRow& row) { return jet::longIndexKey(asLong(row.at("Id"))); }, true));
     add(indexProblems(
         file, kAcesPage, "ObjectId",
-        [](const StructRow& row) { return jet::longIndexKey(asLong(row.at("ObjectId"))); },
-        false));
+        [](const StructRow& row) { return jet::longIndexKey(asLong(row.at("ObjectId"))); }, false));
     return problems;
 }
 
 using Problems = std::vector<std::string>;
 
 TEST(SystemIndexes, AgreeWithTheRowsInEngineFilesAndOurs) {
-    for (const char* name : {"V2000-empty.mdb", "creation-date-V2000.mdb", "V2000-test.mdb",
-                             "V2003-test.mdb", "password-V2000_with-password.mdb",
-                             "access-written-jet4.mdb"}) {
+    for (const char* name :
+         {"V2000-empty.mdb", "creation-date-V2000.mdb", "V2000-test.mdb", "V2003-test.mdb",
+          "password-V2000_with-password.mdb", "access-written-jet4.mdb"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(systemIndexProblems(JetStructure(engineFile(name))), Problems{});
     }
@@ -172,8 +171,10 @@ TEST(SystemIndexes, CheckerFindsWrongKeysAndRowsNotFound) {
     auto pointing = good; // the first Id entry points at the second row
     pointing[8 * 4096 + 0x1E0 + 8] = 1;
     for (const auto& [what, image, expected] :
-         {std::tuple{"a letter changed", changed, "ParentIdName: page 14 row 1: the key is not that of its row"},
-          std::tuple{"a letter changed", changed, "ParentIdName: page 14 row 2: the key is out of order"},
+         {std::tuple{"a letter changed", changed,
+                     "ParentIdName: page 14 row 1: the key is not that of its row"},
+          std::tuple{"a letter changed", changed,
+                     "ParentIdName: page 14 row 2: the key is out of order"},
           std::tuple{"pointer moved", pointing, "Id: 1 rows not found"},
           std::tuple{"pointer moved", pointing, "Id: page 14 row 1 found twice"}}) {
         SCOPED_TRACE(what);
@@ -207,7 +208,7 @@ struct Object {
     std::uint32_t id, parent;
     int type;
     std::uint32_t flags;
-    std::string owner; // the account, named by its first appearance
+    std::string owner;               // the account, named by its first appearance
     std::vector<std::string> rights; // account, mask, inheritable; in stored order
 };
 
@@ -248,8 +249,9 @@ std::map<std::string, Object> objects(const JetStructure& file) {
             continue;
         char mask[16];
         std::snprintf(mask, sizeof mask, "%X", asId(row.at("ACM")));
-        result[object->second].rights.push_back(account(row.at("SID")) + " " + mask +
-                                                (row.at("FInheritable")->at(0) ? " inherited" : ""));
+        result[object->second].rights.push_back(
+            account(row.at("SID")) + " " + mask +
+            (row.at("FInheritable")->at(0) ? " inherited" : ""));
     }
     return result;
 }

@@ -19,8 +19,9 @@ struct OptionDef {
 };
 
 constexpr OptionDef kImportOptions[] = {
-    {"--table", true},    {"--double", true}, {"--long", true},     {"--for-access", false},
-    {"--working", false}, {"--at-rest", false}, {"--force", false}, {"--encoding", true}, {"--delimiter", true},
+    {"--table", true},       {"--double", true},   {"--long", true},
+    {"--for-access", false}, {"--working", false}, {"--at-rest", false},
+    {"--force", false},      {"--encoding", true}, {"--delimiter", true},
 };
 constexpr OptionDef kExportOptions[] = {
     {"--table", true}, {"--encoding", true}, {"--delimiter", true}};
