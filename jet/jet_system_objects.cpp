@@ -3,6 +3,7 @@
 #include "jet/jet_index_keys.h"
 #include "jet/jet_index_page.h"
 #include "jet/jet_page_builders.h"
+#include "jet/jet_system_tables.h"
 #include "sql/sql_text.h"
 
 #include <QCoreApplication>
@@ -89,88 +90,6 @@ const AccessRight kNewTableRights[] = {
     {0, &kAdminUser, 0xFFEFF, false},
     {0, &kAdminsGroup, 0xFFEFF, false},
     {0, &kUsersGroup, 0xFFEFF, false},
-};
-
-constexpr std::uint8_t kLong = 0x04, kByte = 0x02, kInteger = 0x03, kDate = 0x08, kBinary = 0x09,
-                       kText = 0x0A, kOle = 0x0B, kMemo = 0x0C;
-constexpr std::uint8_t kFixed = 0x13, kVariable = 0x12, kAccountColumn = 0x32;
-
-std::vector<DefColumn> laidOut(std::vector<DefColumn> cols) {
-    layoutColumns(cols);
-    return cols;
-}
-
-const std::vector<DefColumn>& objectsColumns() {
-    static const auto cols = laidOut({
-        {"Id", kLong, kFixed, 0, 4},
-        {"ParentId", kLong, kFixed, 0, 4},
-        {"Name", kText, kVariable, 0, 510},
-        {"Type", kInteger, kFixed, 0, 2},
-        {"DateCreate", kDate, kFixed, 0, 8},
-        {"DateUpdate", kDate, kFixed, 0, 8},
-        {"Owner", kBinary, kAccountColumn, 0, 510},
-        {"Flags", kLong, kFixed, 0, 4},
-        {"Database", kMemo, kVariable, 0, 0},
-        {"Connect", kMemo, kVariable, 0, 0},
-        {"ForeignName", kText, kVariable, 0, 510},
-        {"RmtInfoShort", kBinary, kVariable, 0, 510},
-        {"RmtInfoLong", kOle, kVariable, 0, 0},
-        {"Lv", kOle, kVariable, 0, 0},
-        {"LvProp", kOle, kVariable, 0, 0},
-        {"LvModule", kOle, kVariable, 0, 0},
-        {"LvExtra", kOle, kVariable, 0, 0},
-    });
-    return cols;
-}
-
-const std::vector<DefColumn>& acesColumns() {
-    static const auto cols = laidOut({
-        {"ObjectId", kLong, kFixed, 0, 4},
-        {"SID", kBinary, kAccountColumn, 0, 510},
-        {"ACM", kLong, kFixed, 0, 4},
-        {"FInheritable", kBooleanType, kFixed, 0, 1},
-    });
-    return cols;
-}
-
-const std::vector<DefColumn>& queriesColumns() {
-    static const auto cols = laidOut({
-        {"ObjectId", kLong, kFixed, 0, 4},
-        {"Attribute", kByte, kFixed, 0, 1},
-        {"Order", kBinary, kVariable, 0, 510},
-        {"Name1", kText, kVariable, 0, 510},
-        {"Name2", kText, kVariable, 0, 510},
-        {"Expression", kMemo, kVariable, 0, 0},
-        {"Flag", kInteger, kFixed, 0, 2},
-        {"LvExtra", kLong, kFixed, 0, 4},
-    });
-    return cols;
-}
-
-const std::vector<DefColumn>& relationshipsColumns() {
-    static const auto cols = laidOut({
-        {"szRelationship", kText, kVariable, 0, 510},
-        {"grbit", kLong, kFixed, 0, 4},
-        {"ccolumn", kLong, kFixed, 0, 4},
-        {"icolumn", kLong, kFixed, 0, 4},
-        {"szObject", kText, kVariable, 0, 510},
-        {"szColumn", kText, kVariable, 0, 510},
-        {"szReferencedObject", kText, kVariable, 0, 510},
-        {"szReferencedColumn", kText, kVariable, 0, 510},
-    });
-    return cols;
-}
-
-// The flag byte of each system index and the nine bytes after it, as V2000-empty.mdb has them.
-constexpr std::array<unsigned char, 10> kObjectsIndexFlags{0x00, 0, 0, 0, 0x81, 0, 0, 0, 0, 0};
-constexpr std::array<unsigned char, 10> kAcesIndexFlags{0x41, 0x00, 0x74, 0x00, 0x88,
-                                                        0,    0,    0,    0,    0};
-constexpr std::array<unsigned char, 10> kQueriesIndexFlags{0x65, 0x00, 0x64, 0x00, 0x81,
-                                                           0,    0,    0,    0,    0};
-constexpr std::array<unsigned char, 10> kRelationshipsIndexFlags[] = {
-    {0x00, 0, 0, 0, 0x82, 0, 0, 0, 0, 0},
-    {0x00, 0x4D, 0x00, 0x53, 0x82, 0, 0, 0, 0, 0},
-    {0x00, 0, 0, 0, 0x82, 0, 0, 0, 0, 0},
 };
 
 constexpr std::uint32_t mapRow(unsigned row) {
@@ -293,7 +212,7 @@ std::vector<Page> systemObjectPages(std::string_view tableName, double created) 
     std::vector<std::pair<std::uint16_t, std::uint32_t>> objectsLongValues;
     for (std::uint16_t c = 0; c < objectsColumns().size(); ++c) {
         const std::uint8_t type = objectsColumns()[c].type;
-        if (type == kMemo || type == kOle) {
+        if (type == kMemoType || type == kOleType) {
             objectsLongValues.emplace_back(c, addMap(mapOf({})));
             addMap(mapOf({}));
         }

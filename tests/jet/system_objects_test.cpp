@@ -334,6 +334,7 @@ TEST(SystemObjects, EmptyCatalogueMatchesTheEnginesEmptyDatabase) {
 TEST(SystemObjects, OneTableCatalogueMatchesTheEnginesFileOfOneTable) {
     const JetStructure ours(ourFile(true));
     const JetStructure engine(engineFile("creation-date-V2000.mdb"));
+    compareSystemTables(ours, engine);
     compareObjects(ours, engine, "ZQbearing", "Table1");
     comparePageZero(ours, engine);
     // The user table itself: ours has no index, the engine's Table1 a primary key its user
