@@ -194,7 +194,9 @@ Page tableDefinitionPage(const TableDefinition& table) {
         }
         append32(def, index.usageMap);
         append32(def, index.firstPage);
-        def.insert(def.end(), index.flags.begin(), index.flags.end());
+        def.insert(def.end(), 4, 0);
+        def.push_back(index.flags);
+        def.insert(def.end(), 5, 0);
     }
     for (const auto& logical : table.logicalIndexes) {
         append32(def, kDefinitionMagic);

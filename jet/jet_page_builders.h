@@ -134,8 +134,7 @@ struct DefIndex {
     std::uint32_t usageMap = 0;         // page << 8 | row
     std::uint32_t firstPage = 0;
     std::uint32_t entryCount = 0;
-    // The flag byte and the nine bytes after it, as the engine writes them for this index.
-    std::array<unsigned char, 10> flags{};
+    std::uint8_t flags = 0x80; // 0x01 unique, 0x02 ignores Nulls, 0x08 required; 0x80 always
 };
 
 // An index as the table names it; several may share one physical index.

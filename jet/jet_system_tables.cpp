@@ -77,16 +77,4 @@ const std::vector<DefColumn>& relationshipsColumns() {
     return cols;
 }
 
-// As V2000-empty.mdb has them. Several of these bytes look left over from memory (the second
-// index of MSysRelationships carries "MS" in UTF-16); they are copied all the same, since which
-// of them the engine reads is not published.
-const std::array<unsigned char, 10> kObjectsIndexFlags{0x00, 0, 0, 0, 0x81, 0, 0, 0, 0, 0};
-const std::array<unsigned char, 10> kAcesIndexFlags{0x41, 0x00, 0x74, 0x00, 0x88, 0, 0, 0, 0, 0};
-const std::array<unsigned char, 10> kQueriesIndexFlags{0x65, 0x00, 0x64, 0x00, 0x81, 0, 0, 0, 0, 0};
-const std::array<unsigned char, 10> kRelationshipsIndexFlags[3] = {
-    {0x00, 0, 0, 0, 0x82, 0, 0, 0, 0, 0},
-    {0x00, 0x4D, 0x00, 0x53, 0x82, 0, 0, 0, 0, 0},
-    {0x00, 0, 0, 0, 0x82, 0, 0, 0, 0, 0},
-};
-
 } // namespace bearing::jet

@@ -5,7 +5,6 @@
 
 #include "jet/jet_page_builders.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,10 +18,11 @@ const std::vector<DefColumn>& acesColumns();
 const std::vector<DefColumn>& queriesColumns();
 const std::vector<DefColumn>& relationshipsColumns();
 
-// The flag byte of each system index and the nine bytes after it, as the engine writes them.
-extern const std::array<unsigned char, 10> kObjectsIndexFlags;
-extern const std::array<unsigned char, 10> kAcesIndexFlags;
-extern const std::array<unsigned char, 10> kQueriesIndexFlags;
-extern const std::array<unsigned char, 10> kRelationshipsIndexFlags[3];
+// The flags of the system indexes (see DefIndex), as the engine sets them in every file of
+// tests/data/engine-written.
+inline constexpr std::uint8_t kObjectsIndexFlags = 0x81;       // unique
+inline constexpr std::uint8_t kAcesIndexFlags = 0x88;          // required
+inline constexpr std::uint8_t kQueriesIndexFlags = 0x81;       // unique
+inline constexpr std::uint8_t kRelationshipsIndexFlags = 0x82; // Nulls ignored
 
 } // namespace bearing::jet

@@ -25,7 +25,7 @@ struct StructColumn {
 struct StructIndex {
     std::vector<std::pair<unsigned, unsigned>> columns; // number, order
     std::uint32_t firstPage;
-    std::string flags; // the flag byte and the nine after it
+    unsigned flags;
 };
 
 struct StructLogicalIndex {
@@ -86,7 +86,7 @@ class JetStructure {
                     index.columns.emplace_back(get16(p, at + 4 + 3 * k), p[at + 6 + 3 * k]);
             }
             index.firstPage = get32(p, at + 38);
-            index.flags.assign(reinterpret_cast<const char*>(p + at + 42), 10);
+            index.flags = p[at + 46]; // after four bytes the engine leaves over from memory
             t.indexes.push_back(index);
         }
         for (unsigned i = 0; i < logical; ++i, at += 28)

@@ -11,8 +11,9 @@
 //   (LvProp) the application stores on MSysDb and on tables;
 // - the objects the database's desktop application adds on first opening a file, and with
 //   them the row counts of MSysObjects and MSysACEs and the counts in their index headers;
-// - bytes the engine leaves over from memory: the order bytes of unused index column slots
-//   and the fixed-area offset of variable-length columns.
+// - bytes the engine leaves over from memory: the order bytes of unused index column slots,
+//   the four bytes before an index's flags and the fixed-area offset of variable-length
+//   columns.
 #include "jet_structure.h"
 
 #include "jet/jet_index_keys.h"
@@ -276,8 +277,9 @@ void compareObjects(const JetStructure& ours, const JetStructure& engine,
         SCOPED_TRACE(name);
         ASSERT_EQ(mine.count(name), 1u);
         const Object& m = mine.at(name);
-        if (o.type != 1)
+        if (o.type != 1) {
             EXPECT_EQ(m.id, o.id);
+        }
         EXPECT_EQ(m.parent, o.parent);
         EXPECT_EQ(m.type, o.type);
         EXPECT_EQ(m.flags, o.flags);
