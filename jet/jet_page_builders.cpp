@@ -158,7 +158,7 @@ Page tableDefinitionPage(const TableDefinition& table) {
     put32(def.data(), 59, table.usedMap + 1);
     for (const auto& index : table.indexes) {
         append32(def, 0);
-        append32(def, index.entryCount);
+        append32(def, index.keyCount);
         append32(def, 0);
     }
     std::vector<std::size_t> order(cols.size());

@@ -133,8 +133,8 @@ struct DefIndex {
     std::vector<std::uint16_t> columns; // column numbers
     std::uint32_t usageMap = 0;         // page << 8 | row
     std::uint32_t firstPage = 0;
-    std::uint32_t entryCount = 0;
-    std::uint8_t flags = 0x80; // 0x01 unique, 0x02 ignores Nulls, 0x08 required; 0x80 always
+    std::uint32_t keyCount = 0; // distinct keys the index holds
+    std::uint8_t flags = 0x80;  // 0x01 unique, 0x02 ignores Nulls, 0x08 required; 0x80 always
 };
 
 // An index as the table names it; several may share one physical index.

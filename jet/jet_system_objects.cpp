@@ -234,6 +234,8 @@ std::vector<Page> systemObjectPages(std::string_view tableName, double created) 
         relationshipIndexMaps[k] = addMap(mapOf({kFirstRelationshipIndex + k}));
 
     const auto aceCount = static_cast<std::uint32_t>(byObject.size());
+    // Every object holds rights, so the ACE index has a key per catalogue row.
+    const std::uint32_t aceKeys = kCatalogueRows;
     TableDefinition objectsDef{
         objectsColumns(),
         0x53,
@@ -244,13 +246,12 @@ std::vector<Page> systemObjectPages(std::string_view tableName, double created) 
          {{0}, byIdMap, kObjectsById, kCatalogueRows, kObjectsIndexFlags}},
         {{"Id", 1, 1, 1}, {"ParentIdName", 0, 0, 0}},
         true};
-    // The engine's count in the ACE index's header follows the catalogue's, not the ACE rows.
     TableDefinition acesDef{acesColumns(),
                             0x53,
                             aceCount,
                             acesMap,
                             {},
-                            {{{0}, byObjectMap, kAcesByObject, kCatalogueRows, kAcesIndexFlags}},
+                            {{{0}, byObjectMap, kAcesByObject, aceKeys, kAcesIndexFlags}},
                             {{"ObjectId", 0, 0, 0}},
                             true};
     TableDefinition queriesDef{

@@ -26,6 +26,7 @@ struct StructIndex {
     std::vector<std::pair<unsigned, unsigned>> columns; // number, order
     std::uint32_t firstPage;
     unsigned flags;
+    std::uint32_t keyCount; // from the header before the columns
 };
 
 struct StructLogicalIndex {
@@ -87,6 +88,7 @@ class JetStructure {
             }
             index.firstPage = get32(p, at + 38);
             index.flags = p[at + 46]; // after four bytes the engine leaves over from memory
+            index.keyCount = get32(p, 63 + 12 * i + 4);
             t.indexes.push_back(index);
         }
         for (unsigned i = 0; i < logical; ++i, at += 28)

@@ -160,7 +160,18 @@ TEST(SystemIndexes, AgreeWithTheRowsInEngineFilesAndOurs) {
     }
     for (const bool withRows : {false, true}) {
         SCOPED_TRACE(withRows ? "ours with a row" : "ours empty");
-        EXPECT_EQ(systemIndexProblems(JetStructure(ourFile(withRows))), Problems{});
+        const JetStructure ours(ourFile(withRows));
+        EXPECT_EQ(systemIndexProblems(ours), Problems{});
+        // The engine counts in each index's header the distinct keys it ever held; a new file
+        // has lost none.
+        for (const std::uint32_t page : {kCataloguePage, kAcesPage}) {
+            for (const StructIndex& index : ours.table(page).indexes) {
+                std::set<std::string> keys;
+                for (const std::string& entry : ours.indexEntries(index.firstPage))
+                    keys.insert(entry.substr(0, entry.size() - 4));
+                EXPECT_EQ(index.keyCount, keys.size()) << "index on page " << index.firstPage;
+            }
+        }
     }
 }
 
