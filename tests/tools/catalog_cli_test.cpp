@@ -144,6 +144,22 @@ TEST_F(CatalogCli, MdbtoolsReadsWhatWeWrite) {
     ::pclose(pipe);
     EXPECT_STREQ(name, "ZQbearing\n");
 
+    // With the system tables shown: the engine's four, found as it registers them.
+    auto output = [](const std::string& command) {
+        std::string text;
+        FILE* p = ::popen(command.c_str(), "r");
+        char chunk[4096];
+        std::size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, p)) > 0)
+            text.append(chunk, got);
+        EXPECT_EQ(::pclose(p), 0) << command;
+        return text;
+    };
+    EXPECT_EQ(output("mdb-tables -1 -S " + quoted(mdb)),
+              "MSysObjects\nMSysACEs\nMSysQueries\nMSysRelationships\nZQbearing\n");
+    EXPECT_NE(output("mdb-schema " + quoted(mdb) + " 2>/dev/null").find("CREATE TABLE [ZQbearing]"),
+              std::string::npos);
+
     std::string out;
     pipe = ::popen(("mdb-export " + quoted(mdb) + " ZQbearing").c_str(), "r");
     char buf[65536];
