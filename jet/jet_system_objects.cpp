@@ -138,6 +138,11 @@ void checkTableName(std::string_view name) {
                                         .arg(QString::fromUtf8(name))
                                         .toStdString());
     };
+    // MSysObjects' Name column holds 255 characters, and its row must fit on the catalogue's page.
+    if (name.size() > 255)
+        refuse(QT_TRANSLATE_NOOP("JetWriter",
+                                 "table name \"%1\" is longer than 255 characters; choose a "
+                                 "shorter name"));
     if (name.empty() || !textIndexKey(name))
         refuse(QT_TRANSLATE_NOOP("JetWriter",
                                  "table name \"%1\" must be letters A-Z or a-z, digits or the "

@@ -369,18 +369,19 @@ TEST(SystemObjects, FreeSpaceMapsListThePagesWithRoom) {
 }
 
 TEST(TableNames, OnlyNamesWithAnExactKeyAndNoSystemTablesNameAreTaken) {
-    for (const char* good : {"ZQbearing", "Bearings_2024", "t"}) {
+    for (const std::string& good :
+         std::vector<std::string>{"ZQbearing", "Bearings_2024", "t", std::string(255, 'x')}) {
         SCOPED_TRACE(good);
         EXPECT_NO_THROW(JetWriter(good, {{"A", JetColumnType::Text}}));
     }
-    for (const char* bad : {"", "轴承", "my table", "a-b", "MSysObjects", "msysaces"}) {
+    for (const std::string& bad : std::vector<std::string>{
+             "", "轴承", "my table", "a-b", "MSysObjects", "msysaces", std::string(256, 'x')}) {
         SCOPED_TRACE(bad);
         try {
             JetWriter writer(bad, {{"A", JetColumnType::Text}});
             ADD_FAILURE() << "taken";
         } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find("table name \"" + std::string(bad) + "\""),
-                      std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("table name \"" + bad + "\""), std::string::npos)
                 << e.what();
         }
     }

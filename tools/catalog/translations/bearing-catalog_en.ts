@@ -402,6 +402,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>table name &quot;%1&quot; is longer than 255 characters; choose a shorter name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>table name &quot;%1&quot; must be letters A-Z or a-z, digits or the underscore, the characters the engine&apos;s name index is keyed by here; choose another name</source>
         <translation type="unfinished"></translation>
     </message>

@@ -402,6 +402,10 @@
         <translation>文件太大，页面使用表容纳不下</translation>
     </message>
     <message>
+        <source>table name &quot;%1&quot; is longer than 255 characters; choose a shorter name</source>
+        <translation>表名“%1”超过 255 个字符；请另选一个较短的表名</translation>
+    </message>
+    <message>
         <source>table name &quot;%1&quot; must be letters A-Z or a-z, digits or the underscore, the characters the engine&apos;s name index is keyed by here; choose another name</source>
         <translation>表名“%1”只能由字母 A-Z、a-z、数字和下划线组成（数据库引擎的名称索引在此只能为这些字符准确生成键值）；请另选一个表名</translation>
     </message>
