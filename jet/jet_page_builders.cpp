@@ -1,6 +1,7 @@
 #include "jet/jet_page_builders.h"
 
 #include "jet/jet_text.h"
+#include "sql/sql_text.h"
 
 #include <QCoreApplication>
 
@@ -22,7 +23,7 @@ std::string RowEncoder::encode(const std::vector<const std::string*>& values) co
         const auto& c = m_cols[i];
         if (values[i])
             nullMask[i / 8] = static_cast<char>(nullMask[i / 8] | (1 << (i % 8)));
-        if (c.fixed()) {
+        if (c.fixed() && c.type != kBooleanType) {
             if (values[i])
                 std::memcpy(row.data() + 2 + c.fixedOffset, values[i]->data(), c.length);
         }
@@ -96,8 +97,14 @@ void layoutColumns(std::vector<DefColumn>& cols) {
     std::uint16_t fixedOffset = 0;
     std::uint16_t varIndex = 0;
     for (auto& c : cols) {
-        if (c.fixed()) {
+        if (c.type == kBooleanType) {
+            // A yes/no value lives in the Null mask alone.
+            c.fixedOffset = 0;
+            c.varIndex = varIndex;
+        } else if (c.fixed()) {
             c.fixedOffset = fixedOffset;
+            // As the engine does: a fixed column carries the count of variable ones before it.
+            c.varIndex = varIndex;
             fixedOffset = static_cast<std::uint16_t>(fixedOffset + c.length);
         } else {
             c.varIndex = varIndex++;
@@ -105,33 +112,70 @@ void layoutColumns(std::vector<DefColumn>& cols) {
     }
 }
 
-Page tableDefinitionPage(
-    const std::vector<DefColumn>& cols, std::uint8_t tableType, std::uint32_t rowCount,
-    std::uint32_t usedMap, std::uint32_t freeMap,
-    const std::vector<std::pair<std::uint16_t, std::uint32_t>>& longValueMaps) {
+namespace {
+
+bool nameBefore(const std::string& a, const std::string& b) {
+    return asciiLowered(a) < asciiLowered(b);
+}
+
+void append16(std::vector<unsigned char>& def, std::uint32_t v) {
+    def.push_back(static_cast<unsigned char>(v));
+    def.push_back(static_cast<unsigned char>(v >> 8));
+}
+
+void append32(std::vector<unsigned char>& def, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        def.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+
+void appendName(std::vector<unsigned char>& def, std::string_view utf8) {
+    const std::u16string name = utf8ToUtf16(utf8);
+    append16(def, static_cast<std::uint32_t>(name.size() * 2));
+    for (char16_t u : name)
+        append16(def, u);
+}
+
+} // namespace
+
+Page tableDefinitionPage(const TableDefinition& table) {
+    const auto& cols = table.columns;
     std::vector<unsigned char> def(63, 0);
     def[0] = 0x02;
     def[1] = 0x01;
     put32(def.data(), 12, kDefinitionMagic);
-    put32(def.data(), 16, rowCount);
+    put32(def.data(), 16, table.rowCount);
     def[24] = 0x01;
-    def[40] = tableType;
+    def[40] = table.type;
     std::uint16_t varCount = 0;
     for (const auto& c : cols)
         varCount = static_cast<std::uint16_t>(varCount + (c.fixed() ? 0 : 1));
     put16(def.data(), 41, static_cast<std::uint32_t>(cols.size()));
     put16(def.data(), 43, varCount);
     put16(def.data(), 45, static_cast<std::uint32_t>(cols.size()));
-    put32(def.data(), 55, usedMap);
-    put32(def.data(), 59, freeMap);
-    for (std::size_t i = 0; i < cols.size(); ++i) {
+    put32(def.data(), 47, static_cast<std::uint32_t>(table.logicalIndexes.size()));
+    put32(def.data(), 51, static_cast<std::uint32_t>(table.indexes.size()));
+    put32(def.data(), 55, table.usedMap);
+    put32(def.data(), 59, table.usedMap + 1);
+    for (const auto& index : table.indexes) {
+        append32(def, 0);
+        append32(def, index.keyCount);
+        append32(def, 0);
+    }
+    std::vector<std::size_t> order(cols.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    if (table.systemLayout)
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return nameBefore(cols[a].name, cols[b].name);
+        });
+    for (const std::size_t i : order) {
         const auto& c = cols[i];
         unsigned char e[25] = {};
         e[0] = c.type;
         put32(e, 1, kDefinitionMagic);
         put16(e, 5, static_cast<std::uint32_t>(i));
         put16(e, 7, c.varIndex);
-        put16(e, 9, static_cast<std::uint32_t>(i));
+        put16(e, 9, table.systemLayout ? 0 : static_cast<std::uint32_t>(i));
         put16(e, 11, 0x0409); // General sort order
         e[15] = c.flags;
         e[16] = c.miscFlags;
@@ -139,22 +183,45 @@ Page tableDefinitionPage(
         put16(e, 23, c.length);
         def.insert(def.end(), e, e + 25);
     }
-    for (const auto& c : cols) {
-        const std::u16string name = utf8ToUtf16(c.name);
-        unsigned char len[2];
-        put16(len, 0, static_cast<std::uint32_t>(name.size() * 2));
-        def.insert(def.end(), len, len + 2);
-        for (char16_t u : name) {
-            def.push_back(static_cast<unsigned char>(u & 0xFF));
-            def.push_back(static_cast<unsigned char>(u >> 8));
+    for (const std::size_t i : order)
+        appendName(def, cols[i].name);
+    for (const auto& index : table.indexes) {
+        // 1923 is what the engine writes before an index's columns.
+        append32(def, 1923);
+        for (std::size_t k = 0; k < 10; ++k) {
+            append16(def, k < index.columns.size() ? index.columns[k] : 0xFFFF);
+            def.push_back(k < index.columns.size() ? 0x01 : 0x00); // ascending
         }
+        append32(def, index.usageMap);
+        append32(def, index.firstPage);
+        def.insert(def.end(), 4, 0);
+        def.push_back(index.flags);
+        def.insert(def.end(), 5, 0);
     }
+    for (const auto& logical : table.logicalIndexes) {
+        append32(def, kDefinitionMagic);
+        append32(def, logical.number);
+        append32(def, logical.physical);
+        def.push_back(0x00); // no related table
+        append32(def, ~0u);  // no related index
+        append32(def, 0);    // no related table's page
+        def.push_back(0x04); // the engine's cascade bytes for an index without a relation
+        def.push_back(0x04);
+        def.push_back(logical.type);
+        append32(def, 0);
+    }
+    for (const auto& logical : table.logicalIndexes)
+        appendName(def, logical.name);
+    auto longValueMaps = table.longValueMaps;
+    if (table.systemLayout)
+        std::stable_sort(longValueMaps.begin(), longValueMaps.end(),
+                         [&](const auto& a, const auto& b) {
+                             return nameBefore(cols[a.first].name, cols[b.first].name);
+                         });
     for (const auto& [column, map] : longValueMaps) {
-        unsigned char e[10];
-        put16(e, 0, column);
-        put32(e, 2, map);
-        put32(e, 6, map + 1); // the free-space map sits in the next row
-        def.insert(def.end(), e, e + 10);
+        append16(def, column);
+        append32(def, map);
+        append32(def, map + 1);
     }
     def.push_back(0xFF);
     def.push_back(0xFF);
@@ -222,47 +289,15 @@ std::string usageMapRow(const std::vector<std::uint32_t>& owned, std::vector<Pag
     return row;
 }
 
-std::vector<DefColumn> catalogueColumns() {
-    // The system catalogue's columns as the engine defines them; readers look
-    // several of them up by name (Id, Name, Type, Flags, LvProp).
-    std::vector<DefColumn> cols = {
-        {"Id", 0x04, 0x13, 0, 4},
-        {"ParentId", 0x04, 0x13, 0, 4},
-        {"Name", 0x0A, 0x12, 0, 510},
-        {"Type", 0x03, 0x13, 0, 2},
-        {"DateCreate", 0x08, 0x13, 0, 8},
-        {"DateUpdate", 0x08, 0x13, 0, 8},
-        {"Owner", 0x09, 0x32, 0, 510},
-        {"Flags", 0x04, 0x13, 0, 4},
-        {"Database", 0x0C, 0x12, 0, 0},
-        {"Connect", 0x0C, 0x12, 0, 0},
-        {"ForeignName", 0x0A, 0x12, 0, 510},
-        {"RmtInfoShort", 0x09, 0x12, 0, 510},
-        {"RmtInfoLong", 0x0B, 0x12, 0, 0},
-        {"Lv", 0x0B, 0x12, 0, 0},
-        {"LvProp", 0x0B, 0x12, 0, 0},
-        {"LvModule", 0x0B, 0x12, 0, 0},
-        {"LvExtra", 0x0B, 0x12, 0, 0},
-    };
-    layoutColumns(cols);
-    return cols;
-}
-
-std::string catalogueRow(const RowEncoder& encoder, std::uint32_t id, std::uint32_t parent,
-                         std::string_view name, std::uint16_t type, std::uint32_t flags,
-                         double date) {
-    const std::string vId = fixedLong(id), vParent = fixedLong(parent), vName = storedText(name),
-                      vType = fixedShort(type), vDate = fixedDouble(date),
-                      vFlags = fixedLong(flags);
-    std::vector<const std::string*> values(17, nullptr);
-    values[0] = &vId;
-    values[1] = &vParent;
-    values[2] = &vName;
-    values[3] = &vType;
-    values[4] = &vDate;
-    values[5] = &vDate;
-    values[7] = &vFlags;
-    return encoder.encode(values);
+std::string plainText(std::string_view utf8) {
+    const std::u16string text = utf8ToUtf16(utf8);
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (char16_t u : text) {
+        bytes.push_back(static_cast<char>(u & 0xFF));
+        bytes.push_back(static_cast<char>(u >> 8));
+    }
+    return bytes;
 }
 
 Page databaseDefinitionPage(FileSignature signature, double created) {

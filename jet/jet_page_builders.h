@@ -26,7 +26,7 @@ constexpr std::size_t kMaxRowBytes = kPageSize - kDataHeader - 2;
 
 constexpr std::uint32_t kDefinitionMagic =
     1625; // the engine's value at tdef offset 12 and in each column entry
-constexpr std::uint32_t kTablesContainerId = 0x0F000001;
+constexpr std::uint8_t kBooleanType = 0x01;
 
 constexpr std::uint32_t kMapBitsPerMapPage = (kPageSize - 4) * 8;
 
@@ -110,6 +110,8 @@ class RowEncoder {
   public:
     explicit RowEncoder(const std::vector<DefColumn>& cols) : m_cols(cols) {
         for (const auto& c : cols) {
+            if (c.type == kBooleanType)
+                continue;
             if (c.fixed())
                 m_fixedBytes = std::max<std::size_t>(m_fixedBytes, c.fixedOffset + c.length);
             else
@@ -126,9 +128,38 @@ class RowEncoder {
     std::size_t m_varCount = 0;
 };
 
-Page tableDefinitionPage(const std::vector<DefColumn>& cols, std::uint8_t tableType,
-                         std::uint32_t rowCount, std::uint32_t usedMap, std::uint32_t freeMap,
-                         const std::vector<std::pair<std::uint16_t, std::uint32_t>>& longValueMaps);
+// An index's physical part: the columns it sorts on, ascending, and where its pages are.
+struct DefIndex {
+    std::vector<std::uint16_t> columns; // column numbers
+    std::uint32_t usageMap = 0;         // page << 8 | row
+    std::uint32_t firstPage = 0;
+    std::uint32_t keyCount = 0; // distinct keys the index holds
+    std::uint8_t flags = 0x80;  // 0x01 unique, 0x02 ignores Nulls, 0x08 required; 0x80 always
+};
+
+// An index as the table names it; several may share one physical index.
+struct DefLogicalIndex {
+    std::string name;
+    std::uint32_t number;
+    std::uint32_t physical;
+    std::uint8_t type; // 1 primary key
+};
+
+struct TableDefinition {
+    std::vector<DefColumn> columns;
+    std::uint8_t type = 0x4E; // 0x53 system table
+    std::uint32_t rowCount = 0;
+    std::uint32_t usedMap = 0; // page << 8 | row; the free-space map is the next row
+    // Per memo or OLE column: its long-value pages' usage map; its free-space map is the next row.
+    std::vector<std::pair<std::uint16_t, std::uint32_t>> longValueMaps;
+    std::vector<DefIndex> indexes;
+    std::vector<DefLogicalIndex> logicalIndexes; // in the order the definition lists them
+    // Laid out as the engine lays out its system tables: columns and their long-value maps
+    // listed by name, the repeated column number in each column entry left 0.
+    bool systemLayout = false;
+};
+
+Page tableDefinitionPage(const TableDefinition& table);
 
 std::string fixedLong(std::uint32_t v);
 
@@ -138,16 +169,13 @@ std::string fixedDouble(double v);
 
 std::string storedText(std::string_view utf8);
 
+// Text as plain UTF-16, the form the engine gives the names in its system tables.
+std::string plainText(std::string_view utf8);
+
 // A usage map row: inline bitmap when every page lies below 512, else a list of
 // map pages appended to the file.
 std::string usageMapRow(const std::vector<std::uint32_t>& owned, std::vector<Page>& mapPages,
                         std::uint32_t firstMapPage);
-
-std::vector<DefColumn> catalogueColumns();
-
-std::string catalogueRow(const RowEncoder& encoder, std::uint32_t id, std::uint32_t parent,
-                         std::string_view name, std::uint16_t type, std::uint32_t flags,
-                         double date);
 
 Page databaseDefinitionPage(FileSignature signature, double created);
 

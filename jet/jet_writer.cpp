@@ -4,6 +4,7 @@
 
 #include "jet/jet_page.h"
 #include "jet/jet_page_builders.h"
+#include "jet/jet_system_objects.h"
 #include "jet/jet_text.h"
 #include "sql/sql_text.h"
 #include "sql/table.h"
@@ -43,8 +44,9 @@ struct JetWriter::State {
     std::vector<LongValues> longValues;
     std::size_t rows = 0;
 
-    static constexpr std::uint32_t kFirstContentPage = 6;
-    static constexpr std::uint32_t kTableDefPage = 5;
+    static constexpr std::uint32_t kTableDefPage = kUserTableDefPage;
+    static constexpr std::uint32_t kMapPage = kUserTableDefPage + 1;
+    static constexpr std::uint32_t kFirstContentPage = kUserTableDefPage + 2;
 
     std::uint32_t allocate() {
         pages.emplace_back();
@@ -126,6 +128,7 @@ JetWriter::JetWriter(std::string tableName, std::vector<JetColumnSpec> columns)
     : m_state(std::make_unique<State>()) {
     if (columns.empty())
         throw std::invalid_argument("a table needs at least one column");
+    checkTableName(tableName);
     m_state->tableName = std::move(tableName);
     m_state->requested = std::move(columns);
     for (const auto& s : m_state->requested) {
@@ -279,40 +282,35 @@ std::vector<unsigned char> JetWriter::finish(FileSignature signature) {
     for (auto& lv : s.longValues)
         s.flushLongValues(lv);
 
-    constexpr std::uint32_t kCatalogueDef = 2, kCatalogueData = 3, kMapPage = 4;
     const std::uint32_t firstMapPage =
         State::kFirstContentPage + static_cast<std::uint32_t>(s.pages.size());
     std::vector<Page> mapPages;
 
-    // Usage-map rows on page 4: the catalogue's used/free pair, the table's pair,
-    // then a pair for each memo column's long-value pages.
+    // The table's usage maps on a page of their own: its data pages and those with space left
+    // (only the last one filled: each before it was closed when the next row did not fit),
+    // then the same pair for each memo column's long-value pages.
     DataPage maps(0, false);
     auto addMapRow = [&](const std::string& row) {
         const unsigned r = maps.add(reinterpret_cast<const unsigned char*>(row.data()), row.size());
-        return (kMapPage << 8) | r;
+        return (State::kMapPage << 8) | r;
     };
-    const std::string emptyMap(69, '\0');
-    const std::uint32_t catUsed = addMapRow(usageMapRow({kCatalogueData}, mapPages, firstMapPage));
-    const std::uint32_t catFree = addMapRow(emptyMap);
+    auto withRoom = [&](const std::vector<std::uint32_t>& owned) {
+        std::vector<std::uint32_t> room;
+        if (!owned.empty()) {
+            const Page& last = s.pages[owned.back() - State::kFirstContentPage];
+            if (last[2] != 0 || last[3] != 0) // the page's free space
+                room.push_back(owned.back());
+        }
+        return usageMapRow(room, mapPages, firstMapPage);
+    };
     const std::uint32_t tabUsed = addMapRow(usageMapRow(s.dataPages, mapPages, firstMapPage));
-    const std::uint32_t tabFree = addMapRow(emptyMap);
+    addMapRow(withRoom(s.dataPages));
     std::vector<std::pair<std::uint16_t, std::uint32_t>> longValueMaps;
     for (const auto& lv : s.longValues) {
         longValueMaps.emplace_back(lv.column,
                                    addMapRow(usageMapRow(lv.pages, mapPages, firstMapPage)));
-        addMapRow(emptyMap);
+        addMapRow(withRoom(lv.pages));
     }
-
-    const std::vector<DefColumn> catCols = catalogueColumns();
-    const RowEncoder catEncoder(catCols);
-    DataPage catalogue(kCatalogueDef, false);
-    for (const std::string& row : {catalogueRow(catEncoder, kTablesContainerId, 0x0F000000,
-                                                "Tables", 3, 0x80000000u, s.created),
-                                   catalogueRow(catEncoder, kCatalogueDef, kTablesContainerId,
-                                                "MSysObjects", 1, 0x80000002u, s.created),
-                                   catalogueRow(catEncoder, State::kTableDefPage,
-                                                kTablesContainerId, s.tableName, 1, 0, s.created)})
-        catalogue.add(reinterpret_cast<const unsigned char*>(row.data()), row.size());
 
     const std::uint32_t pageCount = firstMapPage + static_cast<std::uint32_t>(mapPages.size());
     std::vector<unsigned char> file;
@@ -320,11 +318,11 @@ std::vector<unsigned char> JetWriter::finish(FileSignature signature) {
     auto append = [&](const Page& p) { file.insert(file.end(), p.begin(), p.end()); };
     append(databaseDefinitionPage(signature, s.created));
     append(globalUsageMapPage(pageCount));
-    append(tableDefinitionPage(catCols, 0x53, 3, catUsed, catFree, {}));
-    append(catalogue.page());
+    for (const Page& p : systemObjectPages(s.tableName, s.created))
+        append(p);
+    append(tableDefinitionPage(
+        {s.cols, 0x4E, static_cast<std::uint32_t>(s.rows), tabUsed, longValueMaps, {}, {}, false}));
     append(maps.page());
-    append(tableDefinitionPage(s.cols, 0x4E, static_cast<std::uint32_t>(s.rows), tabUsed, tabFree,
-                               longValueMaps));
     for (const Page& p : s.pages)
         append(p);
     for (const Page& p : mapPages)

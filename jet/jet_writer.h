@@ -43,10 +43,14 @@ using JetValue =
 
 // Rows are added one by one; finish() returns the whole file image. Pages are
 // laid out the way the database's own engine lays out a freshly compacted file:
-// database definition page, global usage map, the system catalogue at page 2,
-// then the user table's definition, usage maps, data and long-value pages.
+// database definition page, global usage map, the system objects a new database
+// holds from page 2 (MSysObjects' definition first), then the user table's
+// definition, usage maps, data and long-value pages. The table is registered
+// among the system objects as the engine registers a new one.
 class JetWriter {
   public:
+    // Throws std::invalid_argument when the table name is one the file cannot hold (see
+    // jet::checkTableName) or the columns are none or repeat a name.
     JetWriter(std::string tableName, std::vector<JetColumnSpec> columns);
     ~JetWriter();
     JetWriter(const JetWriter&) = delete;

@@ -49,12 +49,13 @@ Bytes catalogue(int rows) {
 }
 
 // The user table's data pages, in file order: those that name its definition,
-// the first one after the system table's, as their owner.
+// the last one in the file, after the system tables', as their owner.
 std::vector<std::uint32_t> dataPages(const Bytes& image) {
     const std::uint32_t pageCount = static_cast<std::uint32_t>(image.size() / kPage);
-    std::uint32_t definition = 3;
-    while (definition < pageCount && image[definition * kPage] != 0x02)
-        ++definition;
+    std::uint32_t definition = 0;
+    for (std::uint32_t p = 3; p < pageCount; ++p)
+        if (image[p * kPage] == 0x02)
+            definition = p;
     std::vector<std::uint32_t> pages;
     for (std::uint32_t p = 3; p < pageCount; ++p)
         if (image[p * kPage] == 0x01 && get16(image, p * kPage + 4) == definition &&

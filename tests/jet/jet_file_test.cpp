@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -217,13 +218,23 @@ TEST(JetFile, ReadsTheFileWrittenByTheDatabaseMaker) {
 }
 
 TEST(JetFile, TableNamesLongerThanLibmdbsNameBufferAreListedAndReadWhole) {
-    // 120 Chinese characters are 360 bytes of UTF-8; libmdb keeps 256.
+    // 120 Chinese characters are 360 bytes of UTF-8; libmdb keeps 256. The writer names tables
+    // only in letters, digits and the underscore, so the catalogue's name (plain UTF-16) is
+    // replaced by one of the same length.
     std::string name;
-    for (int i = 0; i < 120; ++i)
+    std::string written(120, 'Q'), stored, replacement;
+    for (int i = 0; i < 120; ++i) {
         name += "轴";
-    JetWriter writer(name, {{"A", JetColumnType::Text}});
+        stored += std::string("Q\0", 2);
+        replacement += "\x74\x8F"; // U+8F74
+    }
+    JetWriter writer(written, {{"A", JetColumnType::Text}});
     writer.addRow({std::string("x")});
-    JetDatabase db(writer.finish(FileSignature::Working));
+    auto image = writer.finish(FileSignature::Working);
+    const auto at = std::search(image.begin(), image.end(), stored.begin(), stored.end());
+    ASSERT_NE(at, image.end());
+    std::copy(replacement.begin(), replacement.end(), at);
+    JetDatabase db(image);
     EXPECT_EQ(db.tableNames(), std::vector<std::string>{name});
     const auto table = db.readTable(name);
     ASSERT_TRUE(table);
@@ -235,11 +246,11 @@ TEST(JetFile, RowCountInTheDefinitionIsOnlyAHint) {
     JetWriter writer("ZQbearing", catalogueSpec());
     writer.addRow({std::string("6204"), 47.0, std::int32_t{1}, std::string("m"), std::string("t")});
     auto image = writer.finish(FileSignature::Working);
-    // The user table's definition is page 5; its row count sits at offset 16.
+    // The user table's definition is page 16; its row count sits at offset 16.
     for (const std::uint32_t claimed : {0u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
         SCOPED_TRACE(claimed);
         for (int i = 0; i < 4; ++i)
-            image[5 * 4096 + 16 + i] = static_cast<unsigned char>(claimed >> (8 * i));
+            image[16 * 4096 + 16 + i] = static_cast<unsigned char>(claimed >> (8 * i));
         JetDatabase db(image);
         const auto table = db.readTable("ZQbearing");
         ASSERT_TRUE(table);
@@ -253,11 +264,11 @@ TEST(JetFile, DefinitionsLeadingOutsideTheirPagesFailClearly) {
     writer.addRow({std::string("6204"), 47.0, std::int32_t{1}, std::string("m"), std::string("t")});
     const auto good = writer.finish(FileSignature::Working);
     const std::size_t pages = good.size() / 4096;
-    // The user table's definition is page 5: next-page link at 4, column count at 45.
+    // The user table's definition is page 16: next-page link at 4, column count at 45.
     auto patched = [&](std::size_t offset, std::uint32_t value, int bytes) {
         auto bad = good;
         for (int i = 0; i < bytes; ++i)
-            bad[5 * 4096 + offset + i] = static_cast<unsigned char>(value >> (8 * i));
+            bad[16 * 4096 + offset + i] = static_cast<unsigned char>(value >> (8 * i));
         return bad;
     };
     const struct {
@@ -268,7 +279,7 @@ TEST(JetFile, DefinitionsLeadingOutsideTheirPagesFailClearly) {
         {"link beyond the file", patched(4, static_cast<std::uint32_t>(pages) + 7, 4),
          "定义续页指向第"},
         {"link to a data page", patched(4, 6, 4), "定义续页无效（第 6 页）"},
-        {"link to itself", patched(4, 5, 4), "定义续页形成了循环"},
+        {"link to itself", patched(4, 16, 4), "定义续页形成了循环"},
         {"more columns than the page holds", patched(45, 2000, 2), "定义不完整"},
         {"a column name running off the page", patched(63 + 5 * 25, 0xFFFF, 2), "定义不完整"},
     };

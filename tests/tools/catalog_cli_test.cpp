@@ -150,6 +150,22 @@ TEST_F(CatalogCli, MdbtoolsReadsWhatWeWrite) {
     ::pclose(pipe);
     EXPECT_STREQ(name, "ZQbearing\n");
 
+    // With the system tables shown: the engine's four, found as it registers them.
+    auto output = [](const std::string& command) {
+        std::string text;
+        FILE* p = ::popen(command.c_str(), "r");
+        char chunk[4096];
+        std::size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, p)) > 0)
+            text.append(chunk, got);
+        EXPECT_EQ(::pclose(p), 0) << command;
+        return text;
+    };
+    EXPECT_EQ(output("mdb-tables -1 -S " + quoted(mdb)),
+              "MSysObjects\nMSysACEs\nMSysQueries\nMSysRelationships\nZQbearing\n");
+    EXPECT_NE(output("mdb-schema " + quoted(mdb) + " 2>/dev/null").find("CREATE TABLE [ZQbearing]"),
+              std::string::npos);
+
     std::string out;
     pipe = ::popen(("mdb-export " + quoted(mdb) + " ZQbearing").c_str(), "r");
     char buf[65536];
@@ -190,6 +206,19 @@ TEST_F(CatalogCli, SignatureOptionsChangeOnlyTheFirstSixteenBytes) {
               std::string("\0\1\0\0standard jet", 16));
     ASSERT_EQ(working.size(), atRest.size());
     EXPECT_TRUE(std::equal(working.begin() + 16, working.end(), atRest.begin() + 16));
+    // --working is the old name of --for-access.
+    ASSERT_EQ(
+        runCatalog("import --for-access " + quoted(csv) + " " + quoted(m_dir / "a.mdb")).status, 0);
+    EXPECT_EQ(readWholeFile(m_dir / "a.mdb"), working);
+}
+
+TEST_F(CatalogCli, TableNameWithoutAnExactIndexKeyIsRefusedBeforeAnythingIsWritten) {
+    const fs::path csv = write("in.csv", "newNO,WJIN\n6204,47\n");
+    const CliResult r =
+        runCatalog("import --table '轴承 表' " + quoted(csv) + " " + quoted(m_dir / "t.mdb"));
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.out.find("table name \"轴承 表\""), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(m_dir / "t.mdb"));
 }
 
 TEST_F(CatalogCli, BadInputNamesTheLineAndLeavesNoFile) {

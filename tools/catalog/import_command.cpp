@@ -1,6 +1,7 @@
 // bearing-catalog import.
 #include "tools/catalog/import_command.h"
 
+#include "jet/jet_system_objects.h"
 #include "jet/jet_writer.h"
 #include "platform/file_io.h"
 #include "search/catalogue_header.h"
@@ -136,6 +137,8 @@ Encoding settleEncoding(const ImportOptions& o) {
 } // namespace
 
 ImportSummary runImport(const ImportOptions& o, const ImportProgress& progress) {
+    // Before the CSV is read: a name the file cannot hold would only be refused at its end.
+    jet::checkTableName(o.table);
     (void)openCsv(o.csvPath);
     refuseFilesThatAreNoText(o.csvPath);
     if (!o.force && std::filesystem::exists(std::filesystem::symlink_status(o.mdbPath))) {

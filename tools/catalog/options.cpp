@@ -19,9 +19,10 @@ struct OptionDef {
 };
 
 constexpr OptionDef kImportOptions[] = {
-    {"--table", true},    {"--double", true},         {"--long", true},     {"--working", false},
-    {"--at-rest", false}, {"--force", false},         {"--encoding", true}, {"--delimiter", true},
-    {"--text", true},     {"--allow-missing", false},
+    {"--table", true},       {"--double", true},         {"--long", true},
+    {"--for-access", false}, {"--working", false},       {"--at-rest", false},
+    {"--force", false},      {"--encoding", true},       {"--delimiter", true},
+    {"--text", true},        {"--allow-missing", false},
 };
 constexpr OptionDef kExportOptions[] = {
     {"--table", true}, {"--encoding", true}, {"--delimiter", true}, {"--no-bom", false}};
@@ -153,7 +154,7 @@ ImportOptions parseImport(std::span<const std::string> args) {
             appendColumns(arguments, option, result.textColumns);
         else if (option.name == "--allow-missing")
             result.allowMissing = true;
-        else if (option.name == "--working")
+        else if (option.name == "--for-access" || option.name == "--working")
             result.signature = Signature::Working;
         else if (option.name == "--force")
             result.force = true;
@@ -162,8 +163,12 @@ ImportOptions parseImport(std::span<const std::string> args) {
         else if (option.name == "--delimiter")
             result.delimiter = parseDelimiter(arguments, option.value);
     }
-    if (arguments.given("--working") && arguments.given("--at-rest"))
-        arguments.fail(Message::tr("--working and --at-rest cannot be given together"));
+    // --working is the old name of --for-access, kept for the scripts that use it.
+    for (const char* jetSignature : {"--for-access", "--working"}) {
+        if (arguments.given(jetSignature) && arguments.given("--at-rest"))
+            arguments.fail(
+                Message::tr("%1 and --at-rest cannot be given together").arg(jetSignature));
+    }
     const std::pair<const char*, const std::vector<std::string>*> lists[] = {
         {"--double", &result.doubleColumns},
         {"--long", &result.longColumns},
@@ -315,7 +320,7 @@ std::string usageText() {
             "\n"
             "Usage:\n"
             "  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS]"
-            " [--allow-missing] [--working|--at-rest] [--force] [--encoding NAME]"
+            " [--allow-missing] [--for-access|--at-rest] [--force] [--encoding NAME]"
             " [--delimiter SEP] CSV MDB\n"
             "  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP]"
             " [--no-bom] MDB\n"
@@ -334,7 +339,10 @@ std::string usageText() {
             " stores WJIN, NJIN and GDU as numbers when every value is one unless --text names"
             " them.\n"
             "Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest;"
-            " export writes UTF-8 with its byte-order mark and commas.\n")
+            " export writes UTF-8 with its byte-order mark and commas.\n"
+            "import --for-access writes the Jet signature instead, to open the file in the"
+            " database's own application (--working is its old name); the window and query read"
+            " either.\n")
             .arg(qs(catalogue::kTableName)));
 }
 

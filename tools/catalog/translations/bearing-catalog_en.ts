@@ -401,6 +401,18 @@
         <source>file too large for its page usage map</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>table name &quot;%1&quot; is longer than 255 characters; choose a shorter name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table name &quot;%1&quot; must be letters A-Z or a-z, digits or the underscore, the characters the engine&apos;s name index is keyed by here; choose another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table name &quot;%1&quot; is the name of a system table; choose another name</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -565,7 +577,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--working and --at-rest cannot be given together</source>
+        <source>%1 and --at-rest cannot be given together</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -684,7 +696,7 @@
         <source>bearing-catalog: builds, exports and queries bearing catalogue files
 
 Usage:
-  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS] [--allow-missing] [--working|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
+  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS] [--allow-missing] [--for-access|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
   bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] [--no-bom] MDB
   bearing-catalog sql [--db FILE] STATEMENT
   bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
@@ -694,6 +706,7 @@ COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. 
 import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
 Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
 Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
+import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
 </source>
         <translation type="unfinished"></translation>
     </message>

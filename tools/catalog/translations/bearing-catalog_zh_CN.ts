@@ -401,6 +401,18 @@
         <source>file too large for its page usage map</source>
         <translation>文件太大，页面使用表容纳不下</translation>
     </message>
+    <message>
+        <source>table name &quot;%1&quot; is longer than 255 characters; choose a shorter name</source>
+        <translation>表名“%1”超过 255 个字符；请另选一个较短的表名</translation>
+    </message>
+    <message>
+        <source>table name &quot;%1&quot; must be letters A-Z or a-z, digits or the underscore, the characters the engine&apos;s name index is keyed by here; choose another name</source>
+        <translation>表名“%1”只能由字母 A-Z、a-z、数字和下划线组成（数据库引擎的名称索引在此只能为这些字符准确生成键值）；请另选一个表名</translation>
+    </message>
+    <message>
+        <source>table name &quot;%1&quot; is the name of a system table; choose another name</source>
+        <translation>表名“%1”是系统表的名称；请另选一个表名</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -565,8 +577,8 @@
         <translation>--encoding 需要一个编码名称，例如 GB18030</translation>
     </message>
     <message>
-        <source>--working and --at-rest cannot be given together</source>
-        <translation>--working 和 --at-rest 不能同时使用</translation>
+        <source>%1 and --at-rest cannot be given together</source>
+        <translation>%1 和 --at-rest 不能同时使用</translation>
     </message>
     <message>
         <source>CSV file</source>
@@ -684,7 +696,7 @@
         <source>bearing-catalog: builds, exports and queries bearing catalogue files
 
 Usage:
-  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS] [--allow-missing] [--working|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
+  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS] [--allow-missing] [--for-access|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
   bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] [--no-bom] MDB
   bearing-catalog sql [--db FILE] STATEMENT
   bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
@@ -694,11 +706,12 @@ COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. 
 import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
 Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
 Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
+import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
 </source>
         <translation>bearing-catalog：轴承型号查询的命令行工具，用于生成、导出和查询轴承目录文件
 
 用法：
-  bearing-catalog import [--table 表名] [--double 列] [--long 列] [--text 列] [--allow-missing] [--working|--at-rest] [--force] [--encoding 编码] [--delimiter 分隔符] CSV MDB
+  bearing-catalog import [--table 表名] [--double 列] [--long 列] [--text 列] [--allow-missing] [--for-access|--at-rest] [--force] [--encoding 编码] [--delimiter 分隔符] CSV MDB
   bearing-catalog export [--table 表名] [--encoding 编码] [--delimiter 分隔符] [--no-bom] MDB
   bearing-catalog sql [--db 文件] 查询语句
   bearing-catalog query [--mode N] [--model 型号] [--outer 外径] [--inner 内径] [--height 厚度] [--brand 品牌] [--type 类型] [--sort &quot;字段 ASC|DESC&quot;] [--print-sql]
@@ -708,6 +721,7 @@ Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; exp
 import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统上 Excel 保存的 CSV），分隔符取自标题行；--encoding 可指定“iconv --list”列出的任何编码。
 导入表 %1 时，import 接受表格的列标题或不分大小写的列名；CSV 缺少查询需要的七列之一时拒绝导入，除非给出 --allow-missing；WJIN、NJIN 和 GDU 的每个值都是数字时存为数字，除非 --text 指定它们。
 默认值：--table %1，--db bde.mdb，--mode 1；import 生成的文件为静止状态；export 写出带字节顺序标记、以逗号分隔的 UTF-8。
+import --for-access 改为写入 Jet 签名，以便在数据库自带的应用程序中打开该文件（旧名称为 --working）；窗口和 query 两种文件都能读取。
 </translation>
     </message>
     <message>
