@@ -207,8 +207,10 @@ TEST_F(CatalogCli, SignatureOptionsChangeOnlyTheFirstSixteenBytes) {
     ASSERT_EQ(working.size(), atRest.size());
     EXPECT_TRUE(std::equal(working.begin() + 16, working.end(), atRest.begin() + 16));
     // --working is the old name of --for-access.
-    ASSERT_EQ(
-        runCatalog("import --for-access " + quoted(csv) + " " + quoted(m_dir / "a.mdb")).status, 0);
+    ASSERT_EQ(runCatalog("import --allow-missing --for-access " + quoted(csv) + " " +
+                         quoted(m_dir / "a.mdb"))
+                  .status,
+              0);
     EXPECT_EQ(readWholeFile(m_dir / "a.mdb"), working);
 }
 
