@@ -38,6 +38,13 @@ QAction* firstCommand(const QList<QAction*>& entries, int key, Qt::KeyboardModif
     return nullptr;
 }
 
+// An open drop-down list closes on Esc; the command bound to Esc (emptying every input) waits until
+// the list is closed, as a user who only meant to dismiss the list expects.
+bool isClosingAList(int key, Qt::KeyboardModifiers modifiers) {
+    return key == Qt::Key_Escape && (modifiers & kChordModifiers) == Qt::NoModifier &&
+           QApplication::activePopupWidget() != nullptr;
+}
+
 bool isWebView(const QWidget* widget) {
     return widget != nullptr && widget->objectName() == QLatin1String(kWebViewName);
 }
@@ -85,6 +92,8 @@ bool KeyboardCommands::eventFilter(QObject* receiver, QEvent* event) {
     if (widget == nullptr || !isInWindow(widget))
         return false;
     auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (isClosingAList(keyEvent->key(), keyEvent->modifiers()))
+        return false;
     QAction* command = commandFor(keyEvent->key(), keyEvent->modifiers());
     if (command == nullptr)
         return false;

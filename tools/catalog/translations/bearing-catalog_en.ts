@@ -647,6 +647,10 @@ Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; exp
 <context>
     <name>SearchRun</name>
     <message>
+        <source>当前文件夹“%1”中没有数据库文件“%2”。请把轴承数据库复制到这个文件夹，或在数据库所在的文件夹中启动程序。</source>
+        <translation>The current folder &quot;%1&quot; has no database file &quot;%2&quot;. Copy the bearing catalogue into this folder, or start the program in the folder that holds it.</translation>
+    </message>
+    <message>
         <source>数据库文件“%1”正被另一个查询使用，等了 %2 秒仍未用完，请稍后再试。</source>
         <translation>The database file &quot;%1&quot; is in use by another search and was still in use after %2 seconds; try again later.</translation>
     </message>

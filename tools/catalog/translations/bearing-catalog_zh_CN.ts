@@ -659,6 +659,10 @@ import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统
 <context>
     <name>SearchRun</name>
     <message>
+        <source>当前文件夹“%1”中没有数据库文件“%2”。请把轴承数据库复制到这个文件夹，或在数据库所在的文件夹中启动程序。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>数据库文件“%1”正被另一个查询使用，等了 %2 秒仍未用完，请稍后再试。</source>
         <translation type="unfinished"></translation>
     </message>
