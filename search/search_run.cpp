@@ -5,6 +5,7 @@
 #include "platform/run_lock.h"
 #include "search/catalogue.h"
 #include "search/file_guard.h"
+#include "search/modification_time_keeper.h"
 #include "search/search_sql.h"
 
 #include <QCoreApplication>
@@ -144,7 +145,9 @@ void SearchRun::run(const SearchCriteria& criteria) {
     // The working copy is made fresh: never written through a link or into a
     // file someone else left under that name.
     (void)copyToFreshFile(kCatalogueFile, kTemporaryFile);
+    ModificationTimeKeeper modificationTime(kCatalogueFile);
     UnsealDatabase(kCatalogueFile);
+    modificationTime.noteUnsealed();
 
     m_connection.setConnectionText(kConnectionText);
     try {
@@ -166,7 +169,9 @@ void SearchRun::run(const SearchCriteria& criteria) {
     // catalogue stays linked and shared, and the file keeps its owner, mode,
     // ACLs and extended attributes. The 16 bytes land whole or not at all, so
     // the catalogue is complete with one of the two signatures at every instant.
+    modificationTime.noteSealing();
     SealDatabase(kCatalogueFile);
+    modificationTime.restoreIfUnchanged();
     std::error_code ignored;
     std::filesystem::remove(kTemporaryFile, ignored);
 }

@@ -281,6 +281,9 @@ std::string usageText() {
             "import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV"
             " on a Chinese system), and takes the separator from the header line; --encoding"
             " names any encoding 'iconv --list' shows.\n"
+            "query --mode N says where --model is looked for: 0 all three model columns, 1 the new"
+            " model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the"
+            " window with no search mode chosen).\n"
             "Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest;"
             " export writes UTF-8 with commas.\n")
             .arg(qs(catalogue::kTableName)));

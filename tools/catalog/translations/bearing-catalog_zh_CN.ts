@@ -616,6 +616,7 @@ Usage:
 
 COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
 import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
+query --mode N says where --model is looked for: 0 all three model columns, 1 the new model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the window with no search mode chosen).
 Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with commas.
 </source>
         <translation>bearing-catalog：轴承型号查询的命令行工具，用于生成、导出和查询轴承目录文件
@@ -629,6 +630,7 @@ Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; exp
 
 “列”是以逗号分隔的列名列表。分隔符为 comma（逗号）、tab（制表符）或 semicolon（分号）。选项写作“--选项 值”或“--选项=值”。
 import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统上 Excel 保存的 CSV），分隔符取自标题行；--encoding 可指定“iconv --list”列出的任何编码。
+query 的 --mode N 决定在哪里查找 --model：0 全部三个型号列，1 新型号（newNO），2 旧型号（oldNO），3 品牌型号（DZAO），-1 不查型号列（与窗口中没有选定查询方式时相同）。
 默认值：--table %1，--db bde.mdb，--mode 1；import 生成的文件为静止状态；export 写出以逗号分隔的 UTF-8。
 </translation>
     </message>
