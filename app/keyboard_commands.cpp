@@ -1,6 +1,8 @@
 // KeyboardCommands: an application-wide key filter that runs a window's menu short-cuts first.
 #include "app/keyboard_commands.h"
 
+#include "browse/web_view.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -51,10 +53,14 @@ bool isWebView(const QWidget* widget) {
     return widget != nullptr && widget->objectName() == QLatin1String(kWebViewName);
 }
 
-bool isInWebView(const QWidget* widget) {
+// Whether `widget` is part of a web view showing a page from the web, which has the keys first; a
+// page of the program's own leaves them to the window.
+bool isInWebPage(const QWidget* widget) {
     for (; widget != nullptr; widget = widget->parentWidget()) {
-        if (isWebView(widget))
-            return true;
+        if (isWebView(widget)) {
+            const auto* view = qobject_cast<const WebView*>(widget);
+            return view == nullptr || !view->showsOwnPage();
+        }
     }
     return false;
 }
@@ -113,7 +119,7 @@ bool KeyboardCommands::eventFilter(QObject* receiver, QEvent* event) {
         return false;
     // The web page has the key first. One it does not use comes back to the web view itself,
     // from the part of the page holding the focus, and is then a command like anywhere else.
-    if (isInWebView(QApplication::focusWidget()) && !isWebView(widget))
+    if (isInWebPage(QApplication::focusWidget()) && !isWebView(widget))
         return false;
     while (QWidget* popup = QApplication::activePopupWidget()) {
         if (!popup->close())

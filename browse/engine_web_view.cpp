@@ -10,6 +10,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <utility>
+
 namespace bearing {
 
 namespace {
@@ -54,7 +56,9 @@ EngineWebView::EngineWebView(QWidget* parent) : WebView(parent), m_view(makeEngi
     m_view->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this,
             [this](const QWebEngineLoadingInfo& info) {
-                if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+                if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+                    setShowsOwnPage(std::exchange(m_ownPageLoading, false));
+                else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
                     showFailure(info);
             });
 }
@@ -68,7 +72,11 @@ void EngineWebView::showFailure(const QWebEngineLoadingInfo& info) {
     // Loaded once the failed load has ended; given the failed address as its own, so that its
     // link tries that address again as an ordinary navigation.
     QMetaObject::invokeMethod(
-        this, [this, page, address = info.url()] { m_view->setHtml(page, address); },
+        this,
+        [this, page, address = info.url()] {
+            m_ownPageLoading = true;
+            m_view->setHtml(page, address);
+        },
         Qt::QueuedConnection);
 }
 

@@ -20,6 +20,8 @@ class EngineWebView final : public WebView {
     void showFailure(const QWebEngineLoadingInfo& info);
 
     QWebEngineView* m_view = nullptr;
+    // The load about to start is the page of ours.
+    bool m_ownPageLoading = false;
 };
 
 } // namespace bearing

@@ -126,12 +126,15 @@ void NewsEngineTest::offlineShowsOurPageUntilALaterLoadSucceeds() {
         QVERIFY2(text.contains(QString::fromUtf8(says)), qPrintable(text));
     QVERIFY2(text.contains(address.toString()), qPrintable(text));
     QVERIFY2(!text.contains("ERR_"), qPrintable(text));
+    auto* webBrowser1 = page.findChild<WebView*>("WebBrowser1");
+    QVERIFY(webBrowser1->showsOwnPage());
 
     // The network back, the page's link loads the news in its place.
     QVERIFY(server.listen(port));
     QCOMPARE(evaluate(view->page(), "document.querySelector('a').click(); 1").toInt(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QString("最新动态"), 30000);
     QCOMPARE(server.requests("/main.php"), 1);
+    QVERIFY(!webBrowser1->showsOwnPage());
     QTRY_COMPARE_WITH_TIMEOUT(view->grab().toImage().pixelColor(300, 200), QColor(0x12, 0xab, 0x34),
                               30000);
 }
