@@ -40,13 +40,15 @@ QAction* firstCommand(const QList<QAction*>& entries, int key, Qt::KeyboardModif
     return nullptr;
 }
 
-// An open drop-down list closes on Esc, and that is all the key does: the command bound to Esc
-// (emptying every input) stays for Esc in the closed box, as a user who only meant to dismiss the
-// list expects. The list may close while Qt asks who wants the key, before the key press itself
-// reaches the list, so the list is known by the window the key is sent to.
-bool isEscInAList(const QWidget* receiver, int key, Qt::KeyboardModifiers modifiers) {
+// An open drop-down list closes on Esc, and the menu bar navigated from the keyboard leaves its
+// navigation, and that is all the key does: the command bound to Esc (emptying every input) stays
+// for Esc elsewhere, as a user who only meant to dismiss the list or the menu expects. The list
+// may close while Qt asks who wants the key, before the key press itself reaches the list, so the
+// list is known by the window the key is sent to.
+bool isEscLeavingAListOrMenu(const QWidget* receiver, int key, Qt::KeyboardModifiers modifiers) {
     return key == Qt::Key_Escape && (modifiers & kChordModifiers) == Qt::NoModifier &&
-           receiver->window()->windowType() == Qt::Popup;
+           (receiver->window()->windowType() == Qt::Popup ||
+            qobject_cast<const QMenuBar*>(receiver) != nullptr);
 }
 
 bool isWebView(const QWidget* widget) {
@@ -100,7 +102,7 @@ bool KeyboardCommands::eventFilter(QObject* receiver, QEvent* event) {
     if (widget == nullptr || !isInWindow(widget))
         return false;
     auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (isEscInAList(widget, keyEvent->key(), keyEvent->modifiers())) {
+    if (isEscLeavingAListOrMenu(widget, keyEvent->key(), keyEvent->modifiers())) {
         // Claimed from Qt's short-cut map too, which would run the command otherwise.
         if (event->type() == QEvent::ShortcutOverride)
             event->accept();
