@@ -48,11 +48,10 @@ class AccessibleWrappingMenuBar final : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* accessibleWrappingMenuBar(const QString&, QObject* object) {
-    // The bar declares no class of its own to Qt's meta-object system.
-    if (auto* bar = dynamic_cast<WrappingMenuBar*>(object))
-        return new AccessibleWrappingMenuBar(bar);
-    return nullptr;
+QAccessibleInterface* accessibleWrappingMenuBar(const QString& className, QObject* object) {
+    if (className != QLatin1String(WrappingMenuBar::staticMetaObject.className()))
+        return nullptr;
+    return new AccessibleWrappingMenuBar(static_cast<WrappingMenuBar*>(object));
 }
 
 constexpr Qt::KeyboardModifiers kChordModifiers =

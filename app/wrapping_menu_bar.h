@@ -9,6 +9,8 @@
 namespace bearing {
 
 class WrappingMenuBar final : public QMenuBar {
+    Q_OBJECT
+
   public:
     explicit WrappingMenuBar(QWidget* parent);
 
