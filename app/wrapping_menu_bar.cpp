@@ -35,11 +35,13 @@ class AccessibleWrappingMenuBar final : public QAccessibleWidget {
     [[nodiscard]] int childCount() const override { return int(rows().size()); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
         const QList<QMenuBar*> shown = rows();
-        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index])
-                                                  : nullptr;
+        return index >= 0 && index < shown.size()
+                   ? QAccessible::queryAccessibleInterface(shown[index])
+                   : nullptr;
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
-        return child == nullptr ? -1 : int(rows().indexOf(qobject_cast<QMenuBar*>(child->object())));
+        return child == nullptr ? -1
+                                : int(rows().indexOf(qobject_cast<QMenuBar*>(child->object())));
     }
 
   private:
@@ -307,9 +309,10 @@ void WrappingMenuBar::moveAcross(int step) {
     // The entry of that row nearest below or above the one highlighted.
     const int x = centreOf(row, row->activeAction());
     const QList<QAction*> entries = rows[to]->actions();
-    const auto nearest = std::min_element(entries.begin(), entries.end(), [&](QAction* a, QAction* b) {
-        return std::abs(centreOf(rows[to], a) - x) < std::abs(centreOf(rows[to], b) - x);
-    });
+    const auto nearest =
+        std::min_element(entries.begin(), entries.end(), [&](QAction* a, QAction* b) {
+            return std::abs(centreOf(rows[to], a) - x) < std::abs(centreOf(rows[to], b) - x);
+        });
     if (nearest != entries.end())
         highlight(*nearest);
 }

@@ -35,9 +35,9 @@ bool restoreModificationTime(const std::filesystem::path& path, const FileStamp&
     struct stat st {};
     if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !(stampOf(st) == expected))
         return false;
-    const timespec times[2]{{0, UTIME_OMIT},
-                            {static_cast<time_t>(modified.seconds),
-                             static_cast<long>(modified.nanoseconds)}};
+    const timespec times[2]{
+        {0, UTIME_OMIT},
+        {static_cast<time_t>(modified.seconds), static_cast<long>(modified.nanoseconds)}};
     return ::futimens(f.fd, times) == 0;
 }
 

@@ -100,8 +100,9 @@ void requirePresentCatalogue() {
     if (std::filesystem::exists(kCatalogueFile, ec))
         return;
     throw MissingCatalogueError(
-        QCoreApplication::translate("SearchRun", "当前文件夹“%1”中没有数据库文件“%2”。请把轴承数据库"
-                                                 "复制到这个文件夹，或在数据库所在的文件夹中启动程序。")
+        QCoreApplication::translate("SearchRun",
+                                    "当前文件夹“%1”中没有数据库文件“%2”。请把轴承数据库"
+                                    "复制到这个文件夹，或在数据库所在的文件夹中启动程序。")
             .arg(QString::fromStdString(std::filesystem::current_path(ec).string()), kCatalogueFile)
             .toStdString());
 }

@@ -61,8 +61,8 @@ void Form1MenuTest::init() {
     m_folder = std::make_unique<test::ScratchFolder>();
     auto shell = std::make_unique<RecordingShell>();
     m_shell = shell.get();
-    m_form = std::make_unique<TForm1>(nullptr, std::move(shell),
-                                      std::make_unique<RecordingWebView>());
+    m_form =
+        std::make_unique<TForm1>(nullptr, std::move(shell), std::make_unique<RecordingWebView>());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QVERIFY2(rows().size() >= 2, "the menu bar fits one row at this font: nothing to wrap");

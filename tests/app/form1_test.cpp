@@ -76,8 +76,8 @@ void press(const QString& step) {
 // The general error report after a search in a folder without a catalogue: the folder in full and
 // the remedy, with no full stop added after the one that ends it.
 QString missingCatalogueText() {
-    return "当前文件夹“" + QDir::currentPath() +
-           "”中没有数据库文件“bde.mdb”。请把轴承数据库复制到这个文件夹，或在数据库所在的文件夹中启动程序。";
+    return "当前文件夹“" + QDir::currentPath() + "”中没有数据库文件“bde.mdb”。" +
+           "请把轴承数据库复制到这个文件夹，或在数据库所在的文件夹中启动程序。";
 }
 
 const QStringList kPlainTitles{"新型号", "旧型号", "品牌型号", "外径", "内径", "高度", "轴承类型"};
