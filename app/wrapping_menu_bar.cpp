@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -17,10 +18,29 @@ namespace bearing {
 
 namespace {
 
+// Qt's own Alt navigation, which each of the bars (the rows and the bar holding the entries) would
+// start for itself; the rows are navigated as one bar by the WrappingMenuBar instead.
+class NoAltNavigationStyle final : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle* barStyle() {
+    // Shared by every bar and kept for the program's life: a widget's style must outlive it.
+    static QStyle* const style = new NoAltNavigationStyle;
+    return style;
+}
+
 QMenuBar* plainBar(QWidget* parent) {
     auto* bar = new QMenuBar(parent);
     // A desktop that moves menus to a global bar would take the rows out of the window.
     bar->setNativeMenuBar(false);
+    bar->setStyle(barStyle());
     return bar;
 }
 
@@ -72,6 +92,7 @@ WrappingMenuBar::WrappingMenuBar(QWidget* parent) : QMenuBar(parent), m_probe(pl
     }();
     static_cast<void>(accessible);
     setNativeMenuBar(false);
+    setStyle(barStyle());
     // The window asks for the height at its own width; the one-row hint is only the least height.
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_probe->hide();
