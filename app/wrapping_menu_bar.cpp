@@ -155,7 +155,6 @@ void WrappingMenuBar::placeRows() {
     const int height = rowHeight();
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         QMenuBar* row = m_rows[i];
-        row->setActiveAction(nullptr);
         for (QAction* entry : row->actions())
             row->removeAction(entry);
         if (i >= entries.size()) {
