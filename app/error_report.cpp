@@ -8,9 +8,13 @@
 namespace bearing {
 
 QString errorReportText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + u'.';
-    return message;
+    if (message.isEmpty() || message.back().unicode() <= u'.')
+        return message;
+    // A message that already ends its sentence would show "。." after it.
+    static const QString sentenceEnds = QStringLiteral("。！？!?");
+    if (sentenceEnds.contains(message.back()))
+        return message;
+    return message + u'.';
 }
 
 void runHandler(QWidget* owner, const std::function<void()>& handler) {

@@ -11,7 +11,8 @@ namespace bearing {
 inline constexpr const char* kApplicationTitle = "轴承型号查询";
 
 // The text the report shows for `message`: a full stop is appended when the
-// last character's code is above the full stop's own (46).
+// last character's code is above the full stop's own (46), unless that
+// character already ends a sentence (。！？ or ?).
 [[nodiscard]] QString errorReportText(const QString& message);
 
 // Runs one event handler; a failure it raises ends the handler only and is

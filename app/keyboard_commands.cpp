@@ -1,6 +1,8 @@
 // KeyboardCommands: an application-wide key filter that runs a window's menu short-cuts first.
 #include "app/keyboard_commands.h"
 
+#include "browse/web_view.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,14 +40,29 @@ QAction* firstCommand(const QList<QAction*>& entries, int key, Qt::KeyboardModif
     return nullptr;
 }
 
+// An open drop-down list closes on Esc, and the menu bar navigated from the keyboard leaves its
+// navigation, and that is all the key does: the command bound to Esc (emptying every input) stays
+// for Esc elsewhere, as a user who only meant to dismiss the list or the menu expects. The list
+// may close while Qt asks who wants the key, before the key press itself reaches the list, so the
+// list is known by the window the key is sent to.
+bool isEscLeavingAListOrMenu(const QWidget* receiver, int key, Qt::KeyboardModifiers modifiers) {
+    return key == Qt::Key_Escape && (modifiers & kChordModifiers) == Qt::NoModifier &&
+           (receiver->window()->windowType() == Qt::Popup ||
+            qobject_cast<const QMenuBar*>(receiver) != nullptr);
+}
+
 bool isWebView(const QWidget* widget) {
     return widget != nullptr && widget->objectName() == QLatin1String(kWebViewName);
 }
 
-bool isInWebView(const QWidget* widget) {
+// Whether `widget` is part of a web view showing a page from the web, which has the keys first; a
+// page of the program's own leaves them to the window.
+bool isInWebPage(const QWidget* widget) {
     for (; widget != nullptr; widget = widget->parentWidget()) {
-        if (isWebView(widget))
-            return true;
+        if (isWebView(widget)) {
+            const auto* view = qobject_cast<const WebView*>(widget);
+            return view == nullptr || !view->showsOwnPage();
+        }
     }
     return false;
 }
@@ -85,6 +102,12 @@ bool KeyboardCommands::eventFilter(QObject* receiver, QEvent* event) {
     if (widget == nullptr || !isInWindow(widget))
         return false;
     auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (isEscLeavingAListOrMenu(widget, keyEvent->key(), keyEvent->modifiers())) {
+        // Claimed from Qt's short-cut map too, which would run the command otherwise.
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        return false;
+    }
     QAction* command = commandFor(keyEvent->key(), keyEvent->modifiers());
     if (command == nullptr)
         return false;
@@ -98,7 +121,7 @@ bool KeyboardCommands::eventFilter(QObject* receiver, QEvent* event) {
         return false;
     // The web page has the key first. One it does not use comes back to the web view itself,
     // from the part of the page holding the focus, and is then a command like anywhere else.
-    if (isInWebView(QApplication::focusWidget()) && !isWebView(widget))
+    if (isInWebPage(QApplication::focusWidget()) && !isWebView(widget))
         return false;
     while (QWidget* popup = QApplication::activePopupWidget()) {
         if (!popup->close())

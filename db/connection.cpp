@@ -71,10 +71,12 @@ std::string Connection::dataSource() const {
 void Connection::checkCatalogue(const std::string& file) const {
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
+    // Named in full: a relative name does not say which folder was looked in.
     if (!std::filesystem::exists(status))
-        throw ConnectionError(QCoreApplication::translate("Connection", "找不到数据库文件“%1”。")
-                                  .arg(QString::fromStdString(file))
-                                  .toStdString());
+        throw ConnectionError(
+            QCoreApplication::translate("Connection", "找不到数据库文件“%1”。")
+                .arg(QString::fromStdString(std::filesystem::absolute(file, ec).string()))
+                .toStdString());
     if (std::filesystem::is_directory(status))
         throw ConnectionError(
             QCoreApplication::translate("Connection", "“%1”是一个文件夹，不是数据库文件。")

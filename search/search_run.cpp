@@ -5,6 +5,7 @@
 #include "platform/run_lock.h"
 #include "search/catalogue.h"
 #include "search/file_guard.h"
+#include "search/modification_time_keeper.h"
 #include "search/search_sql.h"
 
 #include <QCoreApplication>
@@ -92,6 +93,20 @@ void requireSearchColumns(Connection& connection) {
     }
 }
 
+// The connection would only say that the file is missing; a user who started the program from
+// the desktop menu needs to learn which folder it looked in and how to get a catalogue there.
+void requirePresentCatalogue() {
+    std::error_code ec;
+    if (std::filesystem::exists(kCatalogueFile, ec))
+        return;
+    throw MissingCatalogueError(
+        QCoreApplication::translate("SearchRun",
+                                    "当前文件夹“%1”中没有数据库文件“%2”。请把轴承数据库"
+                                    "复制到这个文件夹，或在数据库所在的文件夹中启动程序。")
+            .arg(QString::fromStdString(std::filesystem::current_path(ec).string()), kCatalogueFile)
+            .toStdString());
+}
+
 } // namespace
 
 std::string ResultCaption(std::size_t recordCount) {
@@ -131,7 +146,9 @@ void SearchRun::run(const SearchCriteria& criteria) {
     // The working copy is made fresh: never written through a link or into a
     // file someone else left under that name.
     (void)copyToFreshFile(kCatalogueFile, kTemporaryFile);
+    ModificationTimeKeeper modificationTime(kCatalogueFile);
     UnsealDatabase(kCatalogueFile);
+    modificationTime.noteUnsealed();
 
     m_connection.setConnectionText(kConnectionText);
     try {
@@ -144,6 +161,8 @@ void SearchRun::run(const SearchCriteria& criteria) {
     m_resultSet.setStatementLines(BuildSearchSql(criteria));
     if (m_connection.connected())
         requireSearchColumns(m_connection);
+    else
+        requirePresentCatalogue();
     m_resultSet.open();
     m_view.setResultCaption(ResultCaption(m_resultSet.recordCount()));
 
@@ -151,7 +170,9 @@ void SearchRun::run(const SearchCriteria& criteria) {
     // catalogue stays linked and shared, and the file keeps its owner, mode,
     // ACLs and extended attributes. The 16 bytes land whole or not at all, so
     // the catalogue is complete with one of the two signatures at every instant.
+    modificationTime.noteSealing();
     SealDatabase(kCatalogueFile);
+    modificationTime.restoreIfUnchanged();
     std::error_code ignored;
     std::filesystem::remove(kTemporaryFile, ignored);
 }

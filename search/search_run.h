@@ -36,6 +36,13 @@ class CatalogueError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// No catalogue file in the folder the run searches; the message names the
+// folder and what the user can do.
+class MissingCatalogueError : public ConnectionError {
+  public:
+    using ConnectionError::ConnectionError;
+};
+
 // Another program's run held the catalogue for longer than the run would wait.
 class CatalogueBusyError : public std::runtime_error {
   public:
@@ -64,7 +71,8 @@ class SearchRun {
     // Runs one search in the current directory. A failure ends the run where
     // it happens and propagates with the message for the user; a catalogue
     // that opens but lacks what the result grid shows fails with
-    // CatalogueError before the statement runs, and a file under the
+    // CatalogueError before the statement runs, a missing catalogue with
+    // MissingCatalogueError after the connection failure was shown, and a file under the
     // catalogue's name that is no Jet database fails with NotACatalogueError
     // before anything is written. The run first takes the lock
     // file, waiting while another program's run holds it: CatalogueBusyError

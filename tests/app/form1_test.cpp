@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -72,6 +73,13 @@ void press(const QString& step) {
         QTest::keyClicks(focus, step);
 }
 
+// The general error report after a search in a folder without a catalogue: the folder in full and
+// the remedy, with no full stop added after the one that ends it.
+QString missingCatalogueText() {
+    return "当前文件夹“" + QDir::currentPath() + "”中没有数据库文件“bde.mdb”。" +
+           "请把轴承数据库复制到这个文件夹，或在数据库所在的文件夹中启动程序。";
+}
+
 const QStringList kPlainTitles{"新型号", "旧型号", "品牌型号", "外径", "内径", "高度", "轴承类型"};
 
 } // namespace
@@ -108,6 +116,7 @@ class Form1Test : public QObject {
     void escInTheBrandBoxClearsEveryInputAndKeepsTheResult();
     void escOnAnotherPageClearsAndShowsTheSearchPage();
     void f8ReachesTheWindowWhileAListIsOpen();
+    void escWithAnOpenListOnlyClosesIt();
     void failingCommandIsReportedAndTheKeyConsumed();
     void newsPageKeepsTheKeysItUses();
     void firstEnabledEntryInMenuOrderWins();
@@ -437,7 +446,7 @@ void Form1Test::failingSearchIsReportedAndWindowStaysUsable() {
     test::MessageBoxAnswerer answerer;
     search();
     QCOMPARE(answerer.seen(), QStringList({"错误 | 打开数据库出现致命的错误！！！",
-                                           "轴承型号查询 | 找不到数据库文件“bde.mdb”。."}));
+                                           "轴承型号查询 | " + missingCatalogueText()}));
     QCOMPARE(resultCaption(), QString("轴承查询"));
 
     writeCatalogue("bde.mdb");
@@ -730,12 +739,39 @@ void Form1Test::f8ReachesTheWindowWhileAListIsOpen() {
     QCOMPARE(resultCaption(), QString("轴承信息查询结果：4条记录相符"));
 }
 
+void Form1Test::escWithAnOpenListOnlyClosesIt() {
+    focus("Edit1");
+    press("6204");
+    auto* type = child<QComboBox>("ComboBox2");
+    type->setCurrentIndex(1);
+    focus("ComboBox2");
+    const QString chosen = type->currentText();
+    QVERIFY(!chosen.isEmpty());
+    type->showPopup();
+    QTRY_VERIFY(type->view()->isVisible());
+    QSignalSpy clears(child<QPushButton>("BitBtn2"), &QAbstractButton::clicked);
+
+    QTest::keyClick(type->view(), Qt::Key_Escape);
+
+    QTRY_VERIFY(!type->view()->isVisible());
+    QCOMPARE(clears.count(), 0);
+    QCOMPARE(child<QLineEdit>("Edit1")->text(), QString("6204"));
+    QCOMPARE(type->currentText(), chosen);
+    QCOMPARE(focusName(), QString("ComboBox2"));
+
+    // The list closed, Esc in the box has its usual meaning again.
+    press("Esc");
+    QCOMPARE(clears.count(), 1);
+    QCOMPARE(child<QLineEdit>("Edit1")->text(), QString());
+    QCOMPARE(type->currentText(), QString());
+}
+
 void Form1Test::failingCommandIsReportedAndTheKeyConsumed() {
     test::MessageBoxAnswerer answerer;
     focus("Edit1");
     press("F8");
     QCOMPARE(answerer.seen(), QStringList({"错误 | 打开数据库出现致命的错误！！！",
-                                           "轴承型号查询 | 找不到数据库文件“bde.mdb”。."}));
+                                           "轴承型号查询 | " + missingCatalogueText()}));
     QCOMPARE(child<QLineEdit>("Edit1")->text(), QString());
     QCOMPARE(m_form->focusWidget(), child<QLineEdit>("Edit1"));
 }

@@ -1,4 +1,5 @@
-// The news page with the real browser engine, against a page served on 127.0.0.1 by the test.
+// The news page with the real browser engine, against a page served on 127.0.0.1 by the test, and
+// with no site answering.
 #include "browse/engine_web_view.h"
 #include "browse/news_page.h"
 
@@ -6,6 +7,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 using namespace bearing;
 
@@ -20,7 +23,10 @@ class PageServer final : public QObject {
                 serve(socket);
         });
     }
-    [[nodiscard]] bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    [[nodiscard]] bool listen(quint16 port = 0) {
+        return m_server.listen(QHostAddress::LocalHost, port);
+    }
+    void close() { m_server.close(); }
     [[nodiscard]] QUrl address(const QString& path) const {
         return QUrl(QString("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
     }
@@ -53,6 +59,18 @@ const QByteArray kPage = "<!DOCTYPE html><html><head><title>最新动态</title>
                          "<link rel=\"icon\" href=\"data:,\"></head>"
                          "<body style=\"margin:0;background:#12ab34\">新闻</body></html>";
 
+QVariant evaluate(QWebEnginePage* page, const QString& script) {
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return QStringLiteral("no answer from the page");
+    return result;
+}
+
 } // namespace
 
 class NewsEngineTest : public QObject {
@@ -60,6 +78,7 @@ class NewsEngineTest : public QObject {
 
   private slots:
     void pageIsRequestedOnceAndShown();
+    void offlineShowsOurPageUntilALaterLoadSucceeds();
 };
 
 void NewsEngineTest::pageIsRequestedOnceAndShown() {
@@ -83,6 +102,41 @@ void NewsEngineTest::pageIsRequestedOnceAndShown() {
     QTRY_COMPARE_WITH_TIMEOUT(webBrowser1->grab().toImage().pixelColor(200, 150),
                               QColor(0x12, 0xab, 0x34), 30000);
     QCOMPARE(server.requests("/main.php"), 1);
+}
+
+void NewsEngineTest::offlineShowsOurPageUntilALaterLoadSucceeds() {
+    // A port nobody listens on: the connection is refused, as it is without a network.
+    PageServer server(kPage);
+    QVERIFY(server.listen());
+    const QUrl address = server.address("/main.php");
+    const quint16 port = quint16(address.port());
+    server.close();
+
+    NewsPage page(std::make_unique<EngineWebView>(), address, nullptr);
+    auto* view = page.findChild<QWebEngineView*>();
+    QVERIFY(view != nullptr);
+    page.resize(600, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.load();
+
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QString("最新动态暂时无法显示"), 30000);
+    const QString text = evaluate(view->page(), "document.body.innerText").toString();
+    for (const char* says : {"没有载入", "无法连接到网站", "需要连接互联网", "重新载入"})
+        QVERIFY2(text.contains(QString::fromUtf8(says)), qPrintable(text));
+    QVERIFY2(text.contains(address.toString()), qPrintable(text));
+    QVERIFY2(!text.contains("ERR_"), qPrintable(text));
+    auto* webBrowser1 = page.findChild<WebView*>("WebBrowser1");
+    QVERIFY(webBrowser1->showsOwnPage());
+
+    // The network back, the page's link loads the news in its place.
+    QVERIFY(server.listen(port));
+    QCOMPARE(evaluate(view->page(), "document.querySelector('a').click(); 1").toInt(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QString("最新动态"), 30000);
+    QCOMPARE(server.requests("/main.php"), 1);
+    QVERIFY(!webBrowser1->showsOwnPage());
+    QTRY_COMPARE_WITH_TIMEOUT(view->grab().toImage().pixelColor(300, 200), QColor(0x12, 0xab, 0x34),
+                              30000);
 }
 
 QTEST_MAIN(NewsEngineTest)

@@ -72,6 +72,7 @@ class NewsPageKeysTest : public QObject {
 
   private slots:
     void pageKeepsItsKeysAndLeavesTheRestToTheCommands();
+    void offlinePageLeavesEveryKeyToTheCommands();
 };
 
 void NewsPageKeysTest::pageKeepsItsKeysAndLeavesTheRestToTheCommands() {
@@ -121,6 +122,47 @@ void NewsPageKeysTest::pageKeepsItsKeysAndLeavesTheRestToTheCommands() {
         QCOMPARE(pages->currentIndex(), 3);
         QCOMPARE(QApplication::focusWidget(), pageFocus);
         QCOMPARE(form.findChild<QLineEdit*>("Edit1")->text(), QString());
+    }
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
+    std::filesystem::current_path(previousDir);
+}
+
+// Without the network the news page is a page of ours, with no field of its own: the window's
+// keys act on it as on every other page, Esc included.
+void NewsPageKeysTest::offlinePageLeavesEveryKeyToTheCommands() {
+    prepareChromiumFlags();
+    NoNetwork noNetwork;
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&noNetwork);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::filesystem::path previousDir = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path().toStdString());
+    writeCatalogue("bde.mdb");
+
+    {
+        TForm1 form(nullptr, std::make_unique<RecordingShell>());
+        auto* pages = form.findChild<QTabWidget*>("PageControl1");
+        auto* view = form.findChild<QWebEngineView*>();
+        auto* model = form.findChild<QLineEdit*>("Edit1");
+        QVERIFY(pages != nullptr && view != nullptr && model != nullptr);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_COMPARE_WITH_TIMEOUT(view->title(), QString("最新动态暂时无法显示"), 30000);
+        model->setText("6205");
+        pages->setCurrentWidget(form.findChild<QWidget*>("TabSheet6"));
+        view->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                    view->isAncestorOf(QApplication::focusWidget()));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        QTRY_COMPARE_WITH_TIMEOUT(form.findChild<QTabWidget*>("PageControl2")->tabText(0),
+                                  QString("轴承信息查询结果：1条记录相符"), 10000);
+        QCOMPARE(pages->currentIndex(), 3);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 0, 10000);
+        QCOMPARE(model->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), model);
     }
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
     std::filesystem::current_path(previousDir);

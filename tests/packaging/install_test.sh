@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a user's system would get.
-# Usage: install_test.sh BUILD-DIR layout|depends|lint
+# Usage: install_test.sh BUILD-DIR layout|launcher|depends|lint
 # depends checks that every library the programs link is named in the Debian package's
 # Depends, so adding a library cannot silently leave the package uninstallable; lint builds the
 # package and has lintian and appstreamcli judge it as a distribution would.
@@ -40,17 +40,20 @@ check_layout() {
         fail "a search of the installed sample failed: $caption"
     [[ $caption =~ 结果：[1-9][0-9]*条 ]] || fail "the installed sample has no 6204: $caption"
 
-    # A launcher's working folder is where the window looks for bde.mdb; the README explains why the
-    # entry leaves it to the desktop (the user's home), so a Path= line must be a deliberate change.
+    # The entry starts the launcher, which chooses the working folder: a Path= line would be
+    # overruled by it and say something else.
     desktop=$prefix/share/applications/bearing-lookup.desktop
-    for line in 'Exec=bearing-lookup' 'Icon=bearing-lookup' 'Terminal=false' 'Name=轴承型号查询' \
+    for line in 'Icon=bearing-lookup' 'Terminal=false' 'Name=轴承型号查询' \
                 'Name[en]=Bearing Lookup'; do
         grep -qxF "$line" "$desktop" || fail "the desktop entry lacks $line"
     done
+    grep -qx 'Exec=/.*/bearing-lookup/bearing-lookup-launcher' "$desktop" ||
+        fail "the desktop entry does not start the launcher: $(grep '^Exec=' "$desktop")"
+    [ -x "$prefix/$(launcher_path)" ] || fail "the launcher is not installed as a program"
     grep -q '^Comment=' "$desktop" || fail "the desktop entry has no English Comment"
     grep -q '^Comment\[zh_CN\]=' "$desktop" || fail "the desktop entry has no Chinese Comment"
     if grep -q '^Path=' "$desktop"; then
-        fail "the desktop entry sets Path= without the README saying so"
+        fail "the desktop entry sets Path=, which the launcher overrules"
     fi
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the entry"
@@ -90,6 +93,59 @@ check_layout() {
             [ -z "$warnings" ] || fail "groff warns about $page: $warnings"
         fi
     done
+}
+
+# The launcher's place under the prefix, as the desktop entry names it.
+launcher_path() {
+    sed -n 's|^Exec=.*/\(libexec/bearing-lookup/bearing-lookup-launcher\)$|\1|p' \
+        "$prefix/share/applications/bearing-lookup.desktop"
+}
+
+# The menu entry's first start and the ones after it, with the window replaced by a program that
+# notes the folder it was started in.
+check_launcher() {
+    launcher=$prefix/$(launcher_path)
+    [ -x "$launcher" ] || { fail "no launcher named by the desktop entry"; return; }
+    printf '#!/bin/sh\npwd > "$STARTED_IN"\n' >"$prefix/bin/bearing-lookup"
+    sample=$prefix/share/bearing-lookup/bde.mdb
+    export STARTED_IN=$work/started-in
+    start() { (cd "$work/home" && env "$@" "$launcher") || fail "the launcher failed ($*)"; }
+    mkdir -p "$work/home"
+
+    # First start: the folder is made under XDG_DATA_HOME and given the sample.
+    folder=$work/data/bearing-lookup
+    start HOME="$work/home" XDG_DATA_HOME="$work/data"
+    [ "$(cat "$STARTED_IN")" = "$folder" ] || fail "the window started in $(cat "$STARTED_IN")"
+    cmp -s "$sample" "$folder/bde.mdb" || fail "the sample was not copied into $folder"
+    [ -w "$folder/bde.mdb" ] || fail "the copied catalogue cannot be written by its owner"
+    leftovers=$(find "$folder" -mindepth 1 ! -name bde.mdb)
+    [ -z "$leftovers" ] || fail "the first start left $leftovers"
+
+    # Later starts leave the user's catalogue as it is.
+    echo "the user's own catalogue" >"$folder/bde.mdb"
+    start HOME="$work/home" XDG_DATA_HOME="$work/data"
+    [ "$(cat "$folder/bde.mdb")" = "the user's own catalogue" ] || fail "the sample was copied over a catalogue"
+
+    # A link, even one pointing nowhere yet, is the user's and is never written through.
+    rm "$folder/bde.mdb"
+    ln -s "$work/shared/bde.mdb" "$folder/bde.mdb"
+    start HOME="$work/home" XDG_DATA_HOME="$work/data"
+    [ -L "$folder/bde.mdb" ] && [ ! -e "$work/shared/bde.mdb" ] || fail "the sample was copied through a link"
+
+    # Without XDG_DATA_HOME, or with a relative one, the folder is under ~/.local/share.
+    for data_home in "" "relative/data"; do
+        rm -rf "$work/home/.local"
+        start HOME="$work/home" XDG_DATA_HOME="$data_home"
+        [ "$(cat "$STARTED_IN")" = "$work/home/.local/share/bearing-lookup" ] ||
+            fail "with XDG_DATA_HOME='$data_home' the window started in $(cat "$STARTED_IN")"
+        cmp -s "$sample" "$work/home/.local/share/bearing-lookup/bde.mdb" ||
+            fail "with XDG_DATA_HOME='$data_home' the sample was not copied"
+    done
+
+    # A folder that cannot be made still starts the window, which then says where it looked.
+    touch "$work/blocked"
+    start HOME="$work/home" XDG_DATA_HOME="$work/blocked"
+    [ "$(cat "$STARTED_IN")" = "$work/home" ] || fail "without its folder the window started in $(cat "$STARTED_IN")"
 }
 
 check_depends() {
@@ -139,9 +195,10 @@ check_lint() {
 
 case $mode in
 layout) check_layout ;;
+launcher) check_launcher ;;
 depends) check_depends ;;
 lint) check_lint ;;
-*) echo "usage: install_test.sh BUILD-DIR layout|depends|lint" >&2; exit 2 ;;
+*) echo "usage: install_test.sh BUILD-DIR layout|launcher|depends|lint" >&2; exit 2 ;;
 esac
 
 if [ "$failures" -ne 0 ]; then

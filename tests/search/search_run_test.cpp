@@ -145,7 +145,16 @@ TEST_F(SearchRunTest, MissingCatalogueShowsTheBoxOnceThenFailsWithoutCreatingFil
             writeBytes(kTemporaryFile, stale);
         m_view = RecordingView{};
 
-        EXPECT_THROW(run(byNewModel("6204")), ConnectionError);
+        try {
+            run(byNewModel("6204"));
+            ADD_FAILURE() << "a run without a catalogue succeeded";
+        } catch (const MissingCatalogueError& e) {
+            // The folder in full and what to do, for a user who did not choose where to start.
+            const std::string message = e.what();
+            EXPECT_NE(message.find("“" + fs::current_path().string() + "”"), std::string::npos)
+                << message;
+            EXPECT_NE(message.find("请把轴承数据库复制到这个文件夹"), std::string::npos) << message;
+        }
 
         EXPECT_EQ(m_view.failureBoxes, 1);
         EXPECT_TRUE(m_view.captions.empty());

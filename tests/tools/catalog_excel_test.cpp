@@ -311,8 +311,12 @@ TEST_P(CatalogExcelLanguage, everyMessageInOneLanguage) {
         {"The file \"" + (empty / "bde.mdb").string() +
              "\" is empty, not a bearing catalogue; it was left as it is.",
          "文件“" + (empty / "bde.mdb").string() + "”是空文件，不是轴承数据库，程序没有改动它。"},
-        {"bearing-catalog: The database file \"bde.mdb\" does not exist.",
-         "bearing-catalog: 找不到数据库文件“bde.mdb”。"},
+        {"bearing-catalog: The current folder \"" +
+             (m_dir / "none").string() +
+             "\" has no database file \"bde.mdb\". Copy the bearing catalogue into this folder",
+         "bearing-catalog: 当前文件夹“" +
+             (m_dir / "none").string() +
+             "”中没有数据库文件“bde.mdb”。请把轴承数据库复制到这个文件夹"},
         {"Statement error: a condition is missing after WHERE (at the end of the statement)",
          "查询语句有误：WHERE 之后缺少条件（在语句末尾）"},
     };

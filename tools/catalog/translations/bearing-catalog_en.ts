@@ -705,6 +705,7 @@ Usage:
 COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
 import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
 Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
+query --mode N says where --model is looked for: 0 all three model columns, 1 the new model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the window with no search mode chosen).
 Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
 import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
 </source>
@@ -732,6 +733,10 @@ import --for-access writes the Jet signature instead, to open the file in the da
 </context>
 <context>
     <name>SearchRun</name>
+    <message>
+        <source>当前文件夹“%1”中没有数据库文件“%2”。请把轴承数据库复制到这个文件夹，或在数据库所在的文件夹中启动程序。</source>
+        <translation>The current folder &quot;%1&quot; has no database file &quot;%2&quot;. Copy the bearing catalogue into this folder, or start the program in the folder that holds it.</translation>
+    </message>
     <message>
         <source>数据库文件“%1”正被另一个查询使用，等了 %2 秒仍未用完，请稍后再试。</source>
         <translation>The database file &quot;%1&quot; is in use by another search and was still in use after %2 seconds; try again later.</translation>

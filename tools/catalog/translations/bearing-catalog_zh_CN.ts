@@ -705,6 +705,7 @@ Usage:
 COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
 import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
 Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
+query --mode N says where --model is looked for: 0 all three model columns, 1 the new model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the window with no search mode chosen).
 Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
 import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
 </source>
@@ -720,6 +721,7 @@ import --for-access writes the Jet signature instead, to open the file in the da
 “列”是以逗号分隔的列名列表。分隔符为 comma（逗号）、tab（制表符）或 semicolon（分号）。选项写作“--选项 值”或“--选项=值”。
 import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统上 Excel 保存的 CSV），分隔符取自标题行；--encoding 可指定“iconv --list”列出的任何编码。
 导入表 %1 时，import 接受表格的列标题或不分大小写的列名；CSV 缺少查询需要的七列之一时拒绝导入，除非给出 --allow-missing；WJIN、NJIN 和 GDU 的每个值都是数字时存为数字，除非 --text 指定它们。
+query 的 --mode N 决定在哪里查找 --model：0 全部三个型号列，1 新型号（newNO），2 旧型号（oldNO），3 品牌型号（DZAO），-1 不查型号列（与窗口中没有选定查询方式时相同）。
 默认值：--table %1，--db bde.mdb，--mode 1；import 生成的文件为静止状态；export 写出带字节顺序标记、以逗号分隔的 UTF-8。
 import --for-access 改为写入 Jet 签名，以便在数据库自带的应用程序中打开该文件（旧名称为 --working）；窗口和 query 两种文件都能读取。
 </translation>
@@ -746,6 +748,10 @@ import --for-access 改为写入 Jet 签名，以便在数据库自带的应用�
 </context>
 <context>
     <name>SearchRun</name>
+    <message>
+        <source>当前文件夹“%1”中没有数据库文件“%2”。请把轴承数据库复制到这个文件夹，或在数据库所在的文件夹中启动程序。</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>数据库文件“%1”正被另一个查询使用，等了 %2 秒仍未用完，请稍后再试。</source>
         <translation type="unfinished"></translation>

@@ -1,0 +1,13 @@
+// Qt's own texts (file dialogs, message-box buttons, the text boxes' menus) in the window's
+// language.
+#pragma once
+
+namespace bearing {
+
+// Installs Qt's Simplified Chinese translation of its own texts into the running application,
+// whatever the system's language is, so that a dialog of the toolkit does not speak English in a
+// Chinese window. Returns false where the translation (Debian's qt6-translations-l10n) is not
+// installed; the toolkit's texts then stay English.
+bool installToolkitTranslation();
+
+} // namespace bearing
