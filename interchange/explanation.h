@@ -17,10 +17,10 @@ struct DesignationPart {
 };
 
 struct Explanation {
-    std::string brand;                      // a leading brand word, empty when none
-    std::vector<DesignationPart> prefixes;  // before the base number (S: 不锈钢)
-    DesignationPart base;                   // "6204", meaning "深沟球轴承"
-    std::vector<DesignationPart> suffixes;  // in the order written
+    std::string brand;                     // a leading brand word, empty when none
+    std::vector<DesignationPart> prefixes; // before the base number (S: 不锈钢)
+    DesignationPart base;                  // "6204", meaning "深沟球轴承"
+    std::vector<DesignationPart> suffixes; // in the order written
 
     // "6204 深沟球轴承 · 2RS1 两面接触式密封 · C3 径向游隙大于普通组", led by the
     // brand word when there is one.

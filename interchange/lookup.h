@@ -24,11 +24,11 @@ namespace bearing::interchange {
 // Why a row is in the result. Direct matches rank before the rows they bring
 // along, so the order here is also the order of rank between kinds.
 enum class Basis : std::uint8_t {
-    NewModel,          // 新型号: the designation is in the row's new model number
-    OldModel,          // 旧型号: in its old model number
-    BrandModel,        // 品牌型号: in its brand model, the brand word left out
-    Size,              // 尺寸: every given size within the tolerance
-    SameModel,         // 同型号: shares the new model number of a row found by old or brand model
+    NewModel,   // 新型号: the designation is in the row's new model number
+    OldModel,   // 旧型号: in its old model number
+    BrandModel, // 品牌型号: in its brand model, the brand word left out
+    Size,       // 尺寸: every given size within the tolerance
+    SameModel,  // 同型号: shares the new model number of a row found by old or brand model
     EquivalentClosure, // 等效密封: the designation with its seals or shields written another way
 };
 inline constexpr std::size_t kBasisCount = 6;
@@ -100,10 +100,10 @@ struct Match {
 class LookupResult {
   public:
     LookupResult() = default;
-    LookupResult(ReadRequest request, std::shared_ptr<const Table> table,
-                 std::array<std::size_t, static_cast<std::size_t>(catalogue::GridColumn::Count)>
-                     gridColumns,
-                 std::vector<Match> matches);
+    LookupResult(
+        ReadRequest request, std::shared_ptr<const Table> table,
+        std::array<std::size_t, static_cast<std::size_t>(catalogue::GridColumn::Count)> gridColumns,
+        std::vector<Match> matches);
 
     [[nodiscard]] const ReadRequest& request() const { return m_request; }
     [[nodiscard]] std::size_t size() const { return m_matches.size(); }

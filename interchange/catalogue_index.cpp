@@ -1,0 +1,143 @@
+// The catalogue index and the one kept for the table last looked up.
+#include "interchange/catalogue_index.h"
+
+#include "interchange/designation_key.h"
+
+#include <xxhash.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace bearing::interchange {
+
+namespace {
+
+using catalogue::GridColumn;
+
+std::size_t gridIndex(const GridColumns& columns, GridColumn column) {
+    return columns[static_cast<std::size_t>(column)];
+}
+
+// A stored size: the engine's text form of a number, or text that holds one
+// (" 47 ", "46.9"); NaN for anything else.
+double sizeValue(std::optional<std::string_view> cell) {
+    if (!cell)
+        return std::numeric_limits<double>::quiet_NaN();
+    std::string_view text = *cell;
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(value))
+        return std::numeric_limits<double>::quiet_NaN();
+    return value;
+}
+
+std::uint64_t keyHash(std::string_view key) {
+    return XXH3_64bits(key.data(), key.size());
+}
+
+} // namespace
+
+void KeyText::append(std::string_view cell) {
+    m_starts.push_back(static_cast<std::uint32_t>(m_text.size()));
+    appendDesignationKey(m_text, cell);
+    m_text += '\n';
+}
+
+void KeyText::finish() {
+    m_starts.push_back(static_cast<std::uint32_t>(m_text.size()));
+}
+
+CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns) {
+    const std::size_t rows = table.rowCount();
+    const std::array<std::size_t, kKeyColumns> keyColumns{
+        gridIndex(columns, GridColumn::NewModel), gridIndex(columns, GridColumn::OldModel),
+        gridIndex(columns, GridColumn::BrandModel)};
+    const std::array<std::size_t, kSizeColumns> sizeColumns{
+        gridIndex(columns, GridColumn::InnerDiameter),
+        gridIndex(columns, GridColumn::OuterDiameter), gridIndex(columns, GridColumn::Height)};
+    for (std::size_t k = 0; k < kKeyColumns; ++k)
+        m_keys[k] = KeyText();
+    for (auto& sizes : m_sizes)
+        sizes.resize(rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t k = 0; k < kKeyColumns; ++k) {
+            const auto cell = table.cell(row, keyColumns[k]);
+            std::string_view text = cell.value_or(std::string_view());
+            if (static_cast<KeyColumn>(k) == KeyColumn::BrandModel)
+                text = brandModelWithoutBrand(text);
+            m_keys[k].append(text);
+        }
+        for (std::size_t s = 0; s < kSizeColumns; ++s)
+            m_sizes[s][row] = sizeValue(table.cell(row, sizeColumns[s]));
+    }
+    for (KeyText& keys : m_keys)
+        keys.finish();
+}
+
+std::vector<std::uint32_t> CatalogueIndex::rowsWithNewModelKey(std::string_view key) const {
+    const KeyText& keys = m_keys[static_cast<std::size_t>(KeyColumn::NewModel)];
+    std::call_once(m_newModelOrderMade, [&] {
+        const std::size_t rows = m_sizes.front().size();
+        m_newModelOrder.reserve(rows);
+        for (std::uint32_t row = 0; row < rows; ++row)
+            m_newModelOrder.emplace_back(keyHash(keys.key(row)), row);
+        std::sort(m_newModelOrder.begin(), m_newModelOrder.end());
+    });
+    const std::uint64_t hash = keyHash(key);
+    auto it = std::lower_bound(m_newModelOrder.begin(), m_newModelOrder.end(),
+                               std::pair<std::uint64_t, std::uint32_t>(hash, 0));
+    std::vector<std::uint32_t> rows;
+    for (; it != m_newModelOrder.end() && it->first == hash; ++it)
+        if (keys.key(it->second) == key)
+            rows.push_back(it->second);
+    return rows;
+}
+
+std::span<const std::uint32_t> CatalogueIndex::rowsSized(SizeColumn column, double low,
+                                                         double high) const {
+    std::call_once(m_sizeOrderMade, [&] {
+        for (std::size_t s = 0; s < kSizeColumns; ++s) {
+            const std::vector<double>& sizes = m_sizes[s];
+            std::vector<std::uint32_t>& order = m_sizeOrder[s];
+            for (std::uint32_t row = 0; row < sizes.size(); ++row)
+                if (!std::isnan(sizes[row]))
+                    order.push_back(row);
+            std::sort(order.begin(), order.end(), [&sizes](std::uint32_t a, std::uint32_t b) {
+                return sizes[a] < sizes[b] || (sizes[a] == sizes[b] && a < b);
+            });
+        }
+    });
+    const std::vector<double>& sizes = m_sizes[static_cast<std::size_t>(column)];
+    const std::vector<std::uint32_t>& order = m_sizeOrder[static_cast<std::size_t>(column)];
+    const auto first =
+        std::lower_bound(order.begin(), order.end(), low,
+                         [&sizes](std::uint32_t row, double value) { return sizes[row] < value; });
+    const auto last =
+        std::upper_bound(first, order.end(), high,
+                         [&sizes](double value, std::uint32_t row) { return value < sizes[row]; });
+    return {first, last};
+}
+
+std::shared_ptr<const CatalogueIndex> catalogueIndex(const std::shared_ptr<const Table>& table,
+                                                     const GridColumns& columns) {
+    // One table at a time: a window looks up on one catalogue, and a new
+    // content replaces the decoded table the index was made from.
+    static std::mutex mutex;
+    static std::weak_ptr<const Table> indexedTable;
+    static std::shared_ptr<const CatalogueIndex> index;
+    const std::lock_guard lock(mutex);
+    if (index && indexedTable.lock() == table)
+        return index;
+    index.reset();
+    index = std::make_shared<const CatalogueIndex>(*table, columns);
+    indexedTable = table;
+    return index;
+}
+
+} // namespace bearing::interchange

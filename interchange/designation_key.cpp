@@ -1,0 +1,184 @@
+// Designation keys and brand words.
+#include "interchange/designation_key.h"
+
+#include "search/catalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace bearing::interchange {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool isSeparator(char c) {
+    return c == ' ' || c == '-' || c == '_' || c == '.' || c == '/' ||
+           static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
+bool hasFullWidth(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\xEF' || c == '\xE3'; });
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return upper(a) == upper(b); });
+}
+
+// Longest first, so that TORRINGTON FAFNIR wins over TORRINGTON and SNFA over SNF.
+const std::vector<std::string_view>& brandsLongestFirst() {
+    static const std::vector<std::string_view> brands = [] {
+        std::vector<std::string_view> list(catalogue::kBrands.begin(), catalogue::kBrands.end());
+        std::stable_sort(list.begin(), list.end(), [](std::string_view a, std::string_view b) {
+            return a.size() > b.size();
+        });
+        return list;
+    }();
+    return brands;
+}
+
+} // namespace
+
+// A Chinese input method types "６２０４－２ＲＳ" as readily as 6204-2RS.
+std::string asciiForms(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        if (b0 == 0xEF && i + 2 < text.size()) {
+            const auto b1 = static_cast<unsigned char>(text[i + 1]);
+            const auto b2 = static_cast<unsigned char>(text[i + 2]);
+            const unsigned cp = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+            if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80 && cp >= 0xFF01 && cp <= 0xFF5E) {
+                out += static_cast<char>(cp - 0xFEE0);
+                i += 2;
+                continue;
+            }
+        }
+        if (b0 == 0xE3 && i + 2 < text.size() && text[i + 1] == '\x80' && text[i + 2] == '\x80') {
+            out += ' ';
+            i += 2;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string designationKey(std::string_view text) {
+    std::string key;
+    appendDesignationKey(key, text);
+    return key;
+}
+
+void appendDesignationKey(std::string& key, std::string_view text) {
+    const std::string wide = hasFullWidth(text) ? asciiForms(text) : std::string();
+    const std::string_view source = wide.empty() ? text : std::string_view(wide);
+    const std::size_t start = key.size();
+    // Whether the digits just written follow a kept '/': only there is a '.'
+    // part of the designation (619/2.5); elsewhere it is a separator (6204.2RS).
+    bool boreAfterSlash = false;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const char c = source[i];
+        const bool digitNext = i + 1 < source.size() && isDigit(source[i + 1]);
+        if (c == '/') {
+            if (digitNext) {
+                key += '/';
+                boreAfterSlash = true;
+            }
+            continue;
+        }
+        if (c == '.') {
+            if (boreAfterSlash && digitNext && key.size() > start && isDigit(key.back()))
+                key += '.';
+            continue;
+        }
+        if (isSeparator(c))
+            continue;
+        if (!isDigit(c))
+            boreAfterSlash = false;
+        key += upper(c);
+    }
+}
+
+BrandWord leadingBrand(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return {{}, text};
+    const std::string_view body = text.substr(start);
+    for (std::string_view brand : brandsLongestFirst()) {
+        if (!startsWithIgnoringCase(body, brand))
+            continue;
+        const std::string_view rest = body.substr(brand.size());
+        if (rest.empty() || isSeparator(rest.front()) || isDigit(rest.front()))
+            return {body.substr(0, brand.size()), rest};
+    }
+    return {{}, text};
+}
+
+std::string_view brandModelWithoutBrand(std::string_view brandModel) {
+    const BrandWord listed = leadingBrand(brandModel);
+    if (!listed.brand.empty())
+        return listed.rest;
+    const std::size_t space = brandModel.find(' ');
+    if (space == std::string_view::npos || space == 0)
+        return brandModel;
+    const std::string_view word = brandModel.substr(0, space);
+    if (std::any_of(word.begin(), word.end(), isDigit))
+        return brandModel;
+    return brandModel.substr(space + 1);
+}
+
+bool hasBrand(std::string_view brandModel, std::string_view brand) {
+    return brandModel.size() > brand.size() && startsWithIgnoringCase(brandModel, brand) &&
+           brandModel[brand.size()] == ' ';
+}
+
+bool validUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned cp = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((b & 0xE0) == 0xC0) {
+            length = 2;
+            cp = b & 0x1Fu;
+        } else if ((b & 0xF0) == 0xE0) {
+            length = 3;
+            cp = b & 0x0Fu;
+        } else if ((b & 0xF8) == 0xF0) {
+            length = 4;
+            cp = b & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if ((c & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (c & 0x3Fu);
+        }
+        constexpr std::array<unsigned, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+} // namespace bearing::interchange

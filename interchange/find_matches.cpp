@@ -1,0 +1,257 @@
+// Finding and ranking the rows of a lookup.
+#include "interchange/find_matches.h"
+
+#include "interchange/closure_codes.h"
+#include "interchange/designation_key.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+namespace bearing::interchange {
+
+namespace {
+
+using catalogue::GridColumn;
+
+// How a key matched, best first.
+enum class Fit : std::uint8_t { Whole, Start, Inside };
+
+// Groups in rank order.
+enum class Group : std::uint8_t { Direct, SameModel, Equivalent };
+
+struct Found {
+    Basis basis;
+    Fit fit;
+    Group group;
+};
+
+bool better(const Found& a, const Found& b) {
+    if (a.group != b.group)
+        return a.group < b.group;
+    if (a.fit != b.fit)
+        return a.fit < b.fit;
+    return a.basis < b.basis;
+}
+
+Fit fitOf(std::size_t position, std::size_t keySize, std::size_t patternSize) {
+    if (position != 0)
+        return Fit::Inside;
+    return keySize == patternSize ? Fit::Whole : Fit::Start;
+}
+
+std::optional<std::string_view> cell(const Table& table, const GridColumns& columns,
+                                     std::uint32_t row, GridColumn column) {
+    return table.cell(row, columns[static_cast<std::size_t>(column)]);
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// New model numbers compare as the grid orders them: ignoring letter case, Null first.
+int compareNewModel(std::optional<std::string_view> a, std::optional<std::string_view> b) {
+    if (!a || !b)
+        return a ? 1 : (b ? -1 : 0);
+    const std::size_t n = std::min(a->size(), b->size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x =
+            static_cast<unsigned char>(std::toupper(static_cast<unsigned char>((*a)[i])));
+        const auto y =
+            static_cast<unsigned char>(std::toupper(static_cast<unsigned char>((*b)[i])));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a->size() < b->size() ? -1 : (a->size() > b->size() ? 1 : 0);
+}
+
+class Matcher {
+  public:
+    Matcher(const ReadRequest& request, const Table& table, const GridColumns& columns,
+            const CatalogueIndex& index)
+        : m_request(request), m_table(table), m_columns(columns), m_index(index) {}
+
+    std::vector<Match> run() {
+        std::vector<Match> matches;
+        if (!m_request.key.empty()) {
+            findDesignation();
+            bringSameModel();
+            for (const auto& [row, found] : m_found) {
+                Match match{row, found.basis, std::nullopt, false};
+                if (!m_request.bySize() || fitsSizes(match))
+                    matches.push_back(match);
+            }
+            std::sort(matches.begin(), matches.end(), [this](const Match& a, const Match& b) {
+                const Found& x = m_found.at(a.row);
+                const Found& y = m_found.at(b.row);
+                if (x.group != y.group)
+                    return x.group < y.group;
+                if (x.fit != y.fit)
+                    return x.fit < y.fit;
+                return byNewModel(a, b);
+            });
+            return matches;
+        }
+        for (std::uint32_t row : sizeCandidates()) {
+            Match match{row, Basis::Size, std::nullopt, false};
+            if (brandAllows(row) && fitsSizes(match))
+                matches.push_back(match);
+        }
+        std::sort(matches.begin(), matches.end(), [this](const Match& a, const Match& b) {
+            if (*a.deviation != *b.deviation)
+                return *a.deviation < *b.deviation;
+            return byNewModel(a, b);
+        });
+        return matches;
+    }
+
+  private:
+    bool byNewModel(const Match& a, const Match& b) const {
+        const int order = compareNewModel(cell(m_table, m_columns, a.row, GridColumn::NewModel),
+                                          cell(m_table, m_columns, b.row, GridColumn::NewModel));
+        return order != 0 ? order < 0 : a.row < b.row;
+    }
+
+    bool brandAllows(std::uint32_t row) const {
+        if (m_request.brand.empty())
+            return true;
+        const auto brandModel = cell(m_table, m_columns, row, GridColumn::BrandModel);
+        return brandModel && hasBrand(*brandModel, m_request.brand);
+    }
+
+    void note(std::uint32_t row, Found found) {
+        const auto [it, inserted] = m_found.try_emplace(row, found);
+        if (!inserted && better(found, it->second))
+            it->second = found;
+    }
+
+    // One search of each model column for the part every pattern shares,
+    // then each pattern compared where it occurs.
+    void findDesignation() {
+        const std::string& key = m_request.key;
+        const std::vector<ClosureVariants> variants = closureVariants(key);
+        std::size_t anchor = key.size();
+        for (const ClosureVariants& v : variants)
+            anchor = std::min(anchor, v.anchor);
+        const std::string_view shared = std::string_view(key).substr(0, anchor);
+        constexpr std::array<std::pair<KeyColumn, Basis>, kKeyColumns> kColumns{{
+            {KeyColumn::NewModel, Basis::NewModel},
+            {KeyColumn::OldModel, Basis::OldModel},
+            {KeyColumn::BrandModel, Basis::BrandModel},
+        }};
+        for (const auto& [column, basis] : kColumns) {
+            const KeyText& keys = m_index.keys(column);
+            keys.find(shared, [&, basis = basis](std::uint32_t row, std::size_t position) {
+                const std::string_view rowKey = keys.key(row);
+                const std::string_view rest = rowKey.substr(position);
+                if (rest.starts_with(key)) {
+                    if (brandAllows(row))
+                        note(row,
+                             {basis, fitOf(position, rowKey.size(), key.size()), Group::Direct});
+                    return;
+                }
+                for (const ClosureVariants& v : variants)
+                    for (const std::string& variant : v.keys)
+                        if (rest.starts_with(variant) && brandAllows(row)) {
+                            note(row, {Basis::EquivalentClosure,
+                                       fitOf(position, rowKey.size(), variant.size()),
+                                       Group::Equivalent});
+                            return;
+                        }
+            });
+        }
+    }
+
+    // A row found by its old or brand model brings every row of its new model
+    // number, of any brand: that is how one brand's number reaches the others'.
+    void bringSameModel() {
+        std::vector<std::string_view> models;
+        for (const auto& [row, found] : m_found)
+            if (found.group == Group::Direct &&
+                (found.basis == Basis::OldModel || found.basis == Basis::BrandModel)) {
+                const std::string_view model = m_index.keys(KeyColumn::NewModel).key(row);
+                if (!model.empty())
+                    models.push_back(model);
+            }
+        std::sort(models.begin(), models.end());
+        models.erase(std::unique(models.begin(), models.end()), models.end());
+        for (std::string_view model : models)
+            for (std::uint32_t row : m_index.rowsWithNewModelKey(model))
+                note(row, {Basis::SameModel, Fit::Whole, Group::SameModel});
+    }
+
+    struct GivenSize {
+        SizeColumn column;
+        double value;
+    };
+
+    std::vector<GivenSize> givenSizes() const {
+        std::vector<GivenSize> given;
+        if (m_request.inner)
+            given.push_back({SizeColumn::Inner, m_request.inner->millimetres});
+        if (m_request.outer)
+            given.push_back({SizeColumn::Outer, m_request.outer->millimetres});
+        if (m_request.height)
+            given.push_back({SizeColumn::Height, m_request.height->millimetres});
+        return given;
+    }
+
+    // Sizes typed to a tenth compare with sizes stored as binary fractions:
+    // an edge of the tolerance counts as within it.
+    static double slack(double value) { return 1e-9 * std::max(1.0, std::fabs(value)); }
+
+    // The rows within the tolerance of the given size that fewest rows share.
+    std::vector<std::uint32_t> sizeCandidates() const {
+        std::span<const std::uint32_t> fewest;
+        bool first = true;
+        for (const GivenSize& size : givenSizes()) {
+            const double reach = m_request.tolerance + slack(size.value);
+            const auto rows =
+                m_index.rowsSized(size.column, size.value - reach, size.value + reach);
+            if (first || rows.size() < fewest.size())
+                fewest = rows;
+            first = false;
+        }
+        return {fewest.begin(), fewest.end()};
+    }
+
+    bool fitsSizes(Match& match) const {
+        const std::vector<GivenSize> given = givenSizes();
+        if (given.empty())
+            return true;
+        double deviation = 0;
+        for (const GivenSize& size : given) {
+            const double stored = m_index.size(size.column, match.row);
+            const double off = std::fabs(stored - size.value);
+            if (std::isnan(stored) || off > m_request.tolerance + slack(size.value))
+                return false;
+            deviation += off;
+        }
+        match.deviation = deviation;
+        if (!m_request.startingType.empty()) {
+            const auto type = cell(m_table, m_columns, match.row, GridColumn::BearingType);
+            match.typeDiffers =
+                trimmed(type.value_or(std::string_view())) != trimmed(m_request.startingType);
+        }
+        return true;
+    }
+
+    const ReadRequest& m_request;
+    const Table& m_table;
+    const GridColumns& m_columns;
+    const CatalogueIndex& m_index;
+    std::unordered_map<std::uint32_t, Found> m_found;
+};
+
+} // namespace
+
+std::vector<Match> findMatches(const ReadRequest& request, const Table& table,
+                               const GridColumns& columns, const CatalogueIndex& index) {
+    return Matcher(request, table, columns, index).run();
+}
+
+} // namespace bearing::interchange
