@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QShowEvent>
 
+#include <array>
 #include <utility>
 
 namespace bearing {
@@ -129,8 +130,11 @@ void InterchangePage::buildResult(Anchors& anchors, SaveFileChooser chooseSaveFi
     m_grid->interchangeEntry()->setObjectName("InterchangeOfRow");
     m_grid->setAccessibleName(QString::fromUtf8("互换查询结果"));
     m_grid->setToolTip(QString::fromUtf8("点击表头可进行升降排序"));
-    m_grid->setColumnWidth(int(ResultColumn::Basis), 96);
-    m_grid->setColumnWidth(int(ResultColumn::Deviation), 44);
+    // Nine columns in the room the search's seven have, so that the bearing type still shows.
+    constexpr std::array<int, interchange::kResultColumns> widths{110, 40, 90, 70, 140,
+                                                                  45,  45, 45, 110};
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        m_grid->setColumnWidth(int(column), widths[column]);
     anchors.add(m_grid, {7, 3, 724, 377}, AnchorAll);
 
     m_explanation = make<QLabel>(this, "InterchangeExplanation", "型号说明");
