@@ -21,6 +21,9 @@ class CaptionTabs;
 class InterchangeGridModel;
 
 class InterchangePage : public QWidget, private SearchRunView {
+    // Found by its type, as the benchmark finds it.
+    Q_OBJECT
+
   public:
     // Looks up through `connection`, which the search page shares: a catalogue decoded for one is
     // decoded for the other. `anchors` keeps the controls in place when the window grows.

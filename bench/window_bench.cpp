@@ -63,6 +63,10 @@ int main(int argc, char** argv) {
     form.show();
     QApplication::processEvents();
     auto* page = form.findChild<bearing::InterchangePage*>();
+    if (!page) {
+        std::fprintf(stderr, "bench-window: no interchange page in the window\n");
+        return 1;
+    }
     std::function<void()> command = [&form] { form.BitBtn1Click(); };
     const char* gridName = "DBGrid1";
     if (workload == "designation" || workload == "size") {
