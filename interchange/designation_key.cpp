@@ -128,7 +128,7 @@ BrandWord leadingBrand(std::string_view text) {
 std::string_view brandModelWithoutBrand(std::string_view brandModel) {
     const BrandWord listed = leadingBrand(brandModel);
     if (!listed.brand.empty())
-        return listed.rest;
+        return listed.rest.substr(std::min(listed.rest.find_first_not_of(' '), listed.rest.size()));
     const std::size_t space = brandModel.find(' ');
     if (space == std::string_view::npos || space == 0)
         return brandModel;

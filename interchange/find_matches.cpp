@@ -101,7 +101,11 @@ class Matcher {
             if (brandAllows(row) && fitsSizes(match))
                 matches.push_back(match);
         }
+        // A bearing of another type does not replace the starting one, however
+        // close its size: those come after every one that may.
         std::sort(matches.begin(), matches.end(), [this](const Match& a, const Match& b) {
+            if (a.typeDiffers != b.typeDiffers)
+                return b.typeDiffers;
             if (*a.deviation != *b.deviation)
                 return *a.deviation < *b.deviation;
             return byNewModel(a, b);
@@ -129,14 +133,14 @@ class Matcher {
             it->second = found;
     }
 
-    // One search of each model column for the part every pattern shares,
-    // then each pattern compared where it occurs.
+    // One search of each model column for the part the query and its
+    // equivalents share, then each compared where it occurs.
     void findDesignation() {
         const std::string& key = m_request.key;
-        const std::vector<ClosureVariants> variants = closureVariants(key);
+        const std::vector<ClosureSite> sites = closureSites(key);
         std::size_t anchor = key.size();
-        for (const ClosureVariants& v : variants)
-            anchor = std::min(anchor, v.anchor);
+        for (const ClosureSite& site : sites)
+            anchor = std::min(anchor, site.anchor);
         const std::string_view shared = std::string_view(key).substr(0, anchor);
         constexpr std::array<std::pair<KeyColumn, Basis>, kKeyColumns> kColumns{{
             {KeyColumn::NewModel, Basis::NewModel},
@@ -154,14 +158,13 @@ class Matcher {
                              {basis, fitOf(position, rowKey.size(), key.size()), Group::Direct});
                     return;
                 }
-                for (const ClosureVariants& v : variants)
-                    for (const std::string& variant : v.keys)
-                        if (rest.starts_with(variant) && brandAllows(row)) {
-                            note(row, {Basis::EquivalentClosure,
-                                       fitOf(position, rowKey.size(), variant.size()),
-                                       Group::Equivalent});
-                            return;
-                        }
+                for (const ClosureSite& site : sites)
+                    if (const std::size_t length = equivalentLength(rest, key, site);
+                        length > 0 && brandAllows(row)) {
+                        note(row, {Basis::EquivalentClosure, fitOf(position, rowKey.size(), length),
+                                   Group::Equivalent});
+                        return;
+                    }
             });
         }
     }
