@@ -98,25 +98,28 @@ const ClosureCode* closureCodeAt(std::string_view text) {
     return longest;
 }
 
-std::vector<ClosureVariants> closureVariants(std::string_view key) {
-    std::vector<ClosureVariants> all;
-    for (std::size_t at = 1; at < key.size(); ++at) {
-        if (!isDigit(key[at - 1]))
-            continue;
-        const ClosureCode* found = closureCodeAt(key.substr(at));
-        if (!found)
-            continue;
-        ClosureVariants variants{at, {}};
-        const std::string_view before = key.substr(0, at);
-        const std::string_view after = key.substr(at + found->code.size());
-        for (const ClosureCode& other : kCodes)
-            if (other.closure == found->closure && other.code != found->code)
-                variants.keys.push_back(std::string(before) + std::string(other.code) +
-                                        std::string(after));
-        if (!variants.keys.empty())
-            all.push_back(std::move(variants));
-    }
-    return all;
+std::vector<ClosureSite> closureSites(std::string_view key) {
+    std::vector<ClosureSite> sites;
+    for (std::size_t at = 1; at < key.size(); ++at)
+        if (isDigit(key[at - 1]))
+            if (const ClosureCode* code = closureCodeAt(key.substr(at)))
+                sites.push_back({at, code});
+    return sites;
+}
+
+std::size_t equivalentLength(std::string_view text, std::string_view key, const ClosureSite& site) {
+    if (text.substr(0, site.anchor) != key.substr(0, site.anchor))
+        return 0;
+    // The longest code where the query has its own, so that DDU (two contact
+    // seals) is never read as DD (two shields) followed by a U.
+    const ClosureCode* code = closureCodeAt(text.substr(site.anchor));
+    if (!code || code->closure != site.code->closure || code->code == site.code->code)
+        return 0;
+    const std::size_t after = site.anchor + code->code.size();
+    const std::string_view rest = key.substr(site.anchor + site.code->code.size());
+    if (!text.substr(after).starts_with(rest))
+        return 0;
+    return after + rest.size();
 }
 
 } // namespace bearing::interchange

@@ -36,16 +36,20 @@ struct ClosureCode {
 // The longest code that begins `text`, or nullptr.
 [[nodiscard]] const ClosureCode* closureCodeAt(std::string_view text);
 
-// A designation key with one closure code written as each other member of its
-// class: 62042RS1 → 6204DDU, 6204LLU, 62042RSR ... `anchor` is how much of the
-// key comes before the code, the part every variant shares.
-struct ClosureVariants {
+// A place in a designation key where a closure code follows a digit (the base
+// number ends there): `anchor` characters of the key come before it.
+struct ClosureSite {
     std::size_t anchor = 0;
-    std::vector<std::string> keys;
+    const ClosureCode* code = nullptr;
 };
 
-// The variants of every place in `key` where a closure code follows a digit
-// (the base number ends there); none when no code does.
-[[nodiscard]] std::vector<ClosureVariants> closureVariants(std::string_view key);
+// Every such place in `key`, the longest code at each.
+[[nodiscard]] std::vector<ClosureSite> closureSites(std::string_view key);
+
+// Whether `text` holds `key` with the closure at `site` written as another
+// code of its class (62042RS1 for 6204DDU, not 6204DDU for 6204DD): how many
+// characters of `text` that takes, else 0.
+[[nodiscard]] std::size_t equivalentLength(std::string_view text, std::string_view key,
+                                           const ClosureSite& site);
 
 } // namespace bearing::interchange

@@ -34,16 +34,23 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
                       [](char a, char b) { return upper(a) == upper(b); });
 }
 
-// Longest first, so that TORRINGTON FAFNIR wins over TORRINGTON and SNFA over SNF.
-const std::vector<std::string_view>& brandsLongestFirst() {
-    static const std::vector<std::string_view> brands = [] {
-        std::vector<std::string_view> list(catalogue::kBrands.begin(), catalogue::kBrands.end());
-        std::stable_sort(list.begin(), list.end(), [](std::string_view a, std::string_view b) {
-            return a.size() > b.size();
-        });
-        return list;
+// The listed brands by their first letter, longest first within each, so that
+// TORRINGTON FAFNIR wins over TORRINGTON and SNFA over SNF; a catalogue's every
+// brand model is looked at, so most are ruled out by one comparison.
+const std::vector<std::string_view>& brandsStartingWith(char first) {
+    static const std::array<std::vector<std::string_view>, 26> byLetter = [] {
+        std::array<std::vector<std::string_view>, 26> lists;
+        for (std::string_view brand : catalogue::kBrands)
+            lists[static_cast<std::size_t>(upper(brand.front()) - 'A')].push_back(brand);
+        for (auto& list : lists)
+            std::stable_sort(list.begin(), list.end(), [](std::string_view a, std::string_view b) {
+                return a.size() > b.size();
+            });
+        return lists;
     }();
-    return brands;
+    static const std::vector<std::string_view> none;
+    const char letter = upper(first);
+    return letter >= 'A' && letter <= 'Z' ? byLetter[static_cast<std::size_t>(letter - 'A')] : none;
 }
 
 } // namespace
@@ -115,7 +122,7 @@ BrandWord leadingBrand(std::string_view text) {
     if (start == std::string_view::npos)
         return {{}, text};
     const std::string_view body = text.substr(start);
-    for (std::string_view brand : brandsLongestFirst()) {
+    for (std::string_view brand : brandsStartingWith(body.front())) {
         if (!startsWithIgnoringCase(body, brand))
             continue;
         const std::string_view rest = body.substr(brand.size());
@@ -128,7 +135,7 @@ BrandWord leadingBrand(std::string_view text) {
 std::string_view brandModelWithoutBrand(std::string_view brandModel) {
     const BrandWord listed = leadingBrand(brandModel);
     if (!listed.brand.empty())
-        return listed.rest;
+        return listed.rest.substr(std::min(listed.rest.find_first_not_of(' '), listed.rest.size()));
     const std::size_t space = brandModel.find(' ');
     if (space == std::string_view::npos || space == 0)
         return brandModel;

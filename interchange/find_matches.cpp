@@ -76,44 +76,66 @@ class Matcher {
         : m_request(request), m_table(table), m_columns(columns), m_index(index) {}
 
     std::vector<Match> run() {
-        std::vector<Match> matches;
+        m_given = givenSizes();
+        std::vector<Ranked> ranked;
         if (!m_request.key.empty()) {
             findDesignation();
             bringSameModel();
+            ranked.reserve(m_found.size());
             for (const auto& [row, found] : m_found) {
                 Match match{row, found.basis, std::nullopt, false};
-                if (!m_request.bySize() || fitsSizes(match))
-                    matches.push_back(match);
+                if (m_given.empty() || fitsSizes(match))
+                    ranked.push_back(rank(match, found.group, found.fit));
             }
-            std::sort(matches.begin(), matches.end(), [this](const Match& a, const Match& b) {
-                const Found& x = m_found.at(a.row);
-                const Found& y = m_found.at(b.row);
-                if (x.group != y.group)
-                    return x.group < y.group;
-                if (x.fit != y.fit)
-                    return x.fit < y.fit;
-                return byNewModel(a, b);
-            });
-            return matches;
+        } else {
+            for (std::uint32_t row : sizeCandidates()) {
+                Match match{row, Basis::Size, std::nullopt, false};
+                if (brandAllows(row) && fitsSizes(match))
+                    ranked.push_back(rank(match, Group::Direct, Fit::Whole));
+            }
         }
-        for (std::uint32_t row : sizeCandidates()) {
-            Match match{row, Basis::Size, std::nullopt, false};
-            if (brandAllows(row) && fitsSizes(match))
-                matches.push_back(match);
-        }
-        std::sort(matches.begin(), matches.end(), [this](const Match& a, const Match& b) {
-            if (*a.deviation != *b.deviation)
-                return *a.deviation < *b.deviation;
-            return byNewModel(a, b);
-        });
+        std::sort(ranked.begin(), ranked.end());
+        std::vector<Match> matches;
+        matches.reserve(ranked.size());
+        for (const Ranked& r : ranked)
+            matches.push_back(r.match);
         return matches;
     }
 
   private:
-    bool byNewModel(const Match& a, const Match& b) const {
-        const int order = compareNewModel(cell(m_table, m_columns, a.row, GridColumn::NewModel),
-                                          cell(m_table, m_columns, b.row, GridColumn::NewModel));
-        return order != 0 ? order < 0 : a.row < b.row;
+    // What a match is ordered by, gathered once so that sorting thousands of
+    // matches reads no table cell twice.
+    struct Ranked {
+        Group group;
+        Fit fit;
+        // A bearing of another type does not replace the starting one, however
+        // close its size: those come after every one that may.
+        bool typeDiffers;
+        double deviation;
+        std::optional<std::string_view> newModel;
+        Match match;
+
+        bool operator<(const Ranked& other) const {
+            if (group != other.group)
+                return group < other.group;
+            if (fit != other.fit)
+                return fit < other.fit;
+            if (typeDiffers != other.typeDiffers)
+                return other.typeDiffers;
+            if (deviation != other.deviation)
+                return deviation < other.deviation;
+            const int order = compareNewModel(newModel, other.newModel);
+            return order != 0 ? order < 0 : match.row < other.match.row;
+        }
+    };
+
+    Ranked rank(const Match& match, Group group, Fit fit) const {
+        return {group,
+                fit,
+                match.typeDiffers,
+                match.deviation.value_or(0),
+                cell(m_table, m_columns, match.row, GridColumn::NewModel),
+                match};
     }
 
     bool brandAllows(std::uint32_t row) const {
@@ -129,14 +151,14 @@ class Matcher {
             it->second = found;
     }
 
-    // One search of each model column for the part every pattern shares,
-    // then each pattern compared where it occurs.
+    // One search of each model column for the part the query and its
+    // equivalents share, then each compared where it occurs.
     void findDesignation() {
         const std::string& key = m_request.key;
-        const std::vector<ClosureVariants> variants = closureVariants(key);
+        const std::vector<ClosureSite> sites = closureSites(key);
         std::size_t anchor = key.size();
-        for (const ClosureVariants& v : variants)
-            anchor = std::min(anchor, v.anchor);
+        for (const ClosureSite& site : sites)
+            anchor = std::min(anchor, site.anchor);
         const std::string_view shared = std::string_view(key).substr(0, anchor);
         constexpr std::array<std::pair<KeyColumn, Basis>, kKeyColumns> kColumns{{
             {KeyColumn::NewModel, Basis::NewModel},
@@ -154,14 +176,13 @@ class Matcher {
                              {basis, fitOf(position, rowKey.size(), key.size()), Group::Direct});
                     return;
                 }
-                for (const ClosureVariants& v : variants)
-                    for (const std::string& variant : v.keys)
-                        if (rest.starts_with(variant) && brandAllows(row)) {
-                            note(row, {Basis::EquivalentClosure,
-                                       fitOf(position, rowKey.size(), variant.size()),
-                                       Group::Equivalent});
-                            return;
-                        }
+                for (const ClosureSite& site : sites)
+                    if (const std::size_t length = equivalentLength(rest, key, site);
+                        length > 0 && brandAllows(row)) {
+                        note(row, {Basis::EquivalentClosure, fitOf(position, rowKey.size(), length),
+                                   Group::Equivalent});
+                        return;
+                    }
             });
         }
     }
@@ -208,7 +229,7 @@ class Matcher {
     std::vector<std::uint32_t> sizeCandidates() const {
         std::span<const std::uint32_t> fewest;
         bool first = true;
-        for (const GivenSize& size : givenSizes()) {
+        for (const GivenSize& size : m_given) {
             const double reach = m_request.tolerance + slack(size.value);
             const auto rows =
                 m_index.rowsSized(size.column, size.value - reach, size.value + reach);
@@ -220,11 +241,10 @@ class Matcher {
     }
 
     bool fitsSizes(Match& match) const {
-        const std::vector<GivenSize> given = givenSizes();
-        if (given.empty())
+        if (m_given.empty())
             return true;
         double deviation = 0;
-        for (const GivenSize& size : given) {
+        for (const GivenSize& size : m_given) {
             const double stored = m_index.size(size.column, match.row);
             const double off = std::fabs(stored - size.value);
             if (std::isnan(stored) || off > m_request.tolerance + slack(size.value))
@@ -245,6 +265,7 @@ class Matcher {
     const GridColumns& m_columns;
     const CatalogueIndex& m_index;
     std::unordered_map<std::uint32_t, Found> m_found;
+    std::vector<GivenSize> m_given;
 };
 
 } // namespace

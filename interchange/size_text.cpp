@@ -76,7 +76,8 @@ std::optional<double> plainNumber(std::string_view text) {
 }
 
 // 1/2, 1-3/8, 1 3/8, 0.5 or 2: inches as written before the mark.
-std::optional<double> inchNumber(std::string_view text, std::string_view field) {
+std::optional<double> inchNumber(std::string_view text, std::string_view field,
+                                 std::string_view typed) {
     const std::size_t slash = text.find('/');
     if (slash == std::string_view::npos)
         return plainNumber(text);
@@ -96,7 +97,7 @@ std::optional<double> inchNumber(std::string_view text, std::string_view field) 
     if (*denominator == 0)
         fail(QCoreApplication::translate(
                  "Interchange", "%1“%2”的分母是 0，请写成 1/2\" 或 1-3/8\" 这样的英寸分数。")
-                 .arg(qs(field), qs(text)));
+                 .arg(qs(field), qs(typed)));
     return *wholeValue + *numerator / *denominator;
 }
 
@@ -109,7 +110,7 @@ Dimension readDimension(std::string_view typed, std::string_view field) {
                  .arg(qs(field), qs(typed)));
     bool millimetres = false;
     const bool inches = cutUnit(text, millimetres);
-    const auto number = inches ? inchNumber(text, field) : plainNumber(text);
+    const auto number = inches ? inchNumber(text, field, typed) : plainNumber(text);
     if (!number)
         fail(QCoreApplication::translate("Interchange",
                                          "%1“%2”不是尺寸：请写毫米数（如 47 或 46.9），或带 \" 或 "

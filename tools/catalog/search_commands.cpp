@@ -6,6 +6,7 @@
 #include "search/catalogue.h"
 #include "search/search_run.h"
 #include "search/search_sql.h"
+#include "tools/catalog/command_line_view.h"
 #include "tools/catalog/csv_writer.h"
 #include "tools/catalog/message.h"
 
@@ -40,21 +41,6 @@ void printRows(const ResultSet& rs, const std::vector<std::size_t>& columns, std
     }
     csv.flush();
 }
-
-class CommandLineView : public SearchRunView {
-  public:
-    explicit CommandLineView(std::ostream& log) : m_log(log) {}
-    void showConnectionFailure() override {
-        m_log << utf8(QCoreApplication::translate("SearchRun", kConnectionFailureTitle)) << ": "
-              << utf8(QCoreApplication::translate("SearchRun", kConnectionFailureText)) << "\n";
-    }
-    void setResultCaption(const std::string& caption) override { m_caption = caption; }
-    const std::string& caption() const { return m_caption; }
-
-  private:
-    std::ostream& m_log;
-    std::string m_caption;
-};
 
 } // namespace
 
