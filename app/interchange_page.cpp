@@ -128,6 +128,8 @@ void InterchangePage::buildResult(Anchors& anchors, SaveFileChooser chooseSaveFi
     m_grid->exportEntry()->setObjectName("InterchangeExport");
     m_grid->sameSizeEntry()->setObjectName("InterchangeSameSize");
     m_grid->interchangeEntry()->setObjectName("InterchangeOfRow");
+    // An export of one page does not offer to overwrite the other's.
+    m_grid->setExportName(QString::fromUtf8("轴承互换查询结果.csv"));
     m_grid->setAccessibleName(QString::fromUtf8("互换查询结果"));
     m_grid->setToolTip(QString::fromUtf8("点击表头可进行升降排序"));
     // Nine columns in the room the search's seven have, so that the bearing type still shows.

@@ -28,7 +28,6 @@ namespace {
 
 using catalogue::GridColumn;
 
-constexpr const char* kExportName = "轴承查询结果.csv";
 constexpr GridColumn kDimensions[]{GridColumn::OuterDiameter, GridColumn::InnerDiameter,
                                    GridColumn::Height};
 
@@ -252,8 +251,7 @@ void ResultGrid::copyRows() {
 void ResultGrid::exportRows() {
     if (m_model->rowCount() == 0)
         return;
-    const QString path =
-        m_chooseSaveFile(window(), QDir(m_exportFolder).filePath(QString::fromUtf8(kExportName)));
+    const QString path = m_chooseSaveFile(window(), QDir(m_exportFolder).filePath(m_exportName));
     if (path.isEmpty())
         return;
     const std::string bytes = csvFile(*m_model, shownColumns());

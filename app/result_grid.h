@@ -55,6 +55,8 @@ class ResultGrid : public QTableView {
     // Writes every row to a CSV file the user chooses. Throws std::runtime_error naming the
     // file when it cannot be written.
     void exportRows();
+    // The file name the save dialog suggests, 轴承查询结果.csv unless set.
+    void setExportName(const QString& name) { m_exportName = name; }
     // The text in `column` of the current row; empty when there is no current row.
     [[nodiscard]] QString currentRowText(int column) const;
     // The current row's designation: its brand model as stored, else its new model, else its
@@ -95,6 +97,7 @@ class ResultGrid : public QTableView {
     SaveFileChooser m_chooseSaveFile;
     // The folder the save dialog starts in: the current directory, then the last one exported to.
     QString m_exportFolder;
+    QString m_exportName = QString::fromUtf8("轴承查询结果.csv");
 };
 
 } // namespace bearing

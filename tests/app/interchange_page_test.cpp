@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +70,7 @@ class InterchangePageTest : public QObject {
     void sizeLookupShowsDeviations();
     void sizeLookupFromARowMarksOtherTypes();
     void titleClickSortsAndAnewLookupRestoresTheRanking();
+    void exportWritesBasisAndDeviationFirst();
     void explanationFollowsTheSelection();
     void f9FromTheSearchPage_data();
     void f9FromTheSearchPage();
@@ -100,13 +103,19 @@ class InterchangePageTest : public QObject {
 
     std::unique_ptr<test::ScratchFolder> m_folder;
     std::unique_ptr<TForm1> m_form;
+    QStringList m_suggested;
 };
 
 void InterchangePageTest::init() {
     m_folder = std::make_unique<test::ScratchFolder>();
     writeCatalogue("bde.mdb");
+    m_suggested.clear();
     m_form = std::make_unique<TForm1>(nullptr, std::make_unique<RecordingShell>(),
-                                      std::make_unique<RecordingWebView>());
+                                      std::make_unique<RecordingWebView>(),
+                                      [this](QWidget*, const QString& suggested) {
+                                          m_suggested.append(suggested);
+                                          return QDir::current().filePath("互换.csv");
+                                      });
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -219,6 +228,19 @@ void InterchangePageTest::titleClickSortsAndAnewLookupRestoresTheRanking() {
     QCOMPARE(grid()->model()->headerData(kBrandModel, Qt::Horizontal).toString(),
              QString("品牌型号"));
     QCOMPARE(column(kBasis), QStringList({"品牌型号", "同型号", "同型号"}));
+}
+
+void InterchangePageTest::exportWritesBasisAndDeviationFirst() {
+    lookUp("NTN 6204LLU");
+    grid()->findChild<QAction*>("InterchangeExport")->trigger();
+    QCOMPARE(m_suggested, QStringList({QDir::current().filePath("轴承互换查询结果.csv")}));
+    QFile written("互换.csv");
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split("\r\n");
+    QCOMPARE(lines.mid(0, 3),
+             QStringList({"\uFEFF匹配依据,Δ,新型号,旧型号,品牌型号,外径,内径,高度,轴承类型",
+                          "品牌型号,,6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类",
+                          "同型号,,6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类"}));
 }
 
 void InterchangePageTest::explanationFollowsTheSelection() {
