@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,7 @@ class InterchangePageTest : public QObject {
     void cleanup();
 
     void lookupShowsTheRankingWithItsBasis();
+    void firstLookupShowsTheBusyCursor();
     void sizeLookupShowsDeviations();
     void sizeLookupFromARowMarksOtherTypes();
     void titleClickSortsAndAnewLookupRestoresTheRanking();
@@ -175,6 +177,19 @@ void InterchangePageTest::lookupShowsTheRankingWithItsBasis() {
     QCOMPARE(column(kDeviation), QStringList({"", "", ""}));
     QCOMPARE(grid()->model()->headerData(0, Qt::Horizontal).toString(), QString("匹配依据"));
     QCOMPARE(grid()->model()->headerData(1, Qt::Horizontal).toString(), QString("Δ"));
+}
+
+void InterchangePageTest::firstLookupShowsTheBusyCursor() {
+    // Noted when each result reaches the grid, while the lookup still runs.
+    QList<bool> busyAtResult;
+    connect(grid()->model(), &QAbstractItemModel::modelReset, this, [&busyAtResult] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busyAtResult.append(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+    });
+    lookUp("6204DDU");
+    lookUp("6205");
+    QCOMPARE(busyAtResult, QList<bool>({true, false}));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void InterchangePageTest::sizeLookupShowsDeviations() {
