@@ -43,35 +43,47 @@ std::uint64_t keyHash(std::string_view key) {
 
 } // namespace
 
-void KeyText::append(std::string_view cell) {
-    m_starts.push_back(static_cast<std::uint32_t>(m_text.size()));
-    appendDesignationKey(m_text, cell);
-    m_text += '\n';
+void KeyText::reserve(std::size_t rows, std::size_t textBytes) {
+    m_starts.reserve(rows + 1);
+    m_text.reserve(textBytes + rows);
+}
+
+void KeyText::append(std::string_view cell, std::string& scratch) {
+    m_starts.push(static_cast<std::uint32_t>(m_text.size()));
+    scratch.clear();
+    appendDesignationKey(scratch, cell);
+    scratch += '\n';
+    m_text.append(scratch.data(), scratch.size());
 }
 
 void KeyText::finish() {
-    m_starts.push_back(static_cast<std::uint32_t>(m_text.size()));
+    m_starts.push(static_cast<std::uint32_t>(m_text.size()));
 }
 
-CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns) {
-    const std::size_t rows = table.rowCount();
+CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
+    : m_rows(table.rowCount()) {
+    const std::size_t rows = m_rows;
     const std::array<std::size_t, kKeyColumns> keyColumns{
         gridIndex(columns, GridColumn::NewModel), gridIndex(columns, GridColumn::OldModel),
         gridIndex(columns, GridColumn::BrandModel)};
     const std::array<std::size_t, kSizeColumns> sizeColumns{
         gridIndex(columns, GridColumn::InnerDiameter),
         gridIndex(columns, GridColumn::OuterDiameter), gridIndex(columns, GridColumn::Height)};
-    for (std::size_t k = 0; k < kKeyColumns; ++k)
-        m_keys[k] = KeyText();
     for (auto& sizes : m_sizes)
         sizes.resize(rows);
+    // A model column's keys are no longer than its text, which is a share of the table's.
+    const std::size_t textShare =
+        table.text().size() / std::max<std::size_t>(table.columnCount(), 1);
+    for (KeyText& keys : m_keys)
+        keys.reserve(rows, textShare);
+    std::string scratch;
     for (std::size_t row = 0; row < rows; ++row) {
         for (std::size_t k = 0; k < kKeyColumns; ++k) {
             const auto cell = table.cell(row, keyColumns[k]);
             std::string_view text = cell.value_or(std::string_view());
             if (static_cast<KeyColumn>(k) == KeyColumn::BrandModel)
                 text = brandModelWithoutBrand(text);
-            m_keys[k].append(text);
+            m_keys[k].append(text, scratch);
         }
         for (std::size_t s = 0; s < kSizeColumns; ++s)
             m_sizes[s][row] = sizeValue(table.cell(row, sizeColumns[s]));
@@ -83,9 +95,8 @@ CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns) {
 std::vector<std::uint32_t> CatalogueIndex::rowsWithNewModelKey(std::string_view key) const {
     const KeyText& keys = m_keys[static_cast<std::size_t>(KeyColumn::NewModel)];
     std::call_once(m_newModelOrderMade, [&] {
-        const std::size_t rows = m_sizes.front().size();
-        m_newModelOrder.reserve(rows);
-        for (std::uint32_t row = 0; row < rows; ++row)
+        m_newModelOrder.reserve(m_rows);
+        for (std::uint32_t row = 0; row < m_rows; ++row)
             m_newModelOrder.emplace_back(keyHash(keys.key(row)), row);
         std::sort(m_newModelOrder.begin(), m_newModelOrder.end());
     });
@@ -103,8 +114,9 @@ std::span<const std::uint32_t> CatalogueIndex::rowsSized(SizeColumn column, doub
                                                          double high) const {
     std::call_once(m_sizeOrderMade, [&] {
         for (std::size_t s = 0; s < kSizeColumns; ++s) {
-            const std::vector<double>& sizes = m_sizes[s];
-            std::vector<std::uint32_t>& order = m_sizeOrder[s];
+            const Array<double>& sizes = m_sizes[s];
+            Array<std::uint32_t>& order = m_sizeOrder[s];
+            order.reserve(m_rows);
             for (std::uint32_t row = 0; row < sizes.size(); ++row)
                 if (!std::isnan(sizes[row]))
                     order.push_back(row);
@@ -113,8 +125,8 @@ std::span<const std::uint32_t> CatalogueIndex::rowsSized(SizeColumn column, doub
             });
         }
     });
-    const std::vector<double>& sizes = m_sizes[static_cast<std::size_t>(column)];
-    const std::vector<std::uint32_t>& order = m_sizeOrder[static_cast<std::size_t>(column)];
+    const Array<double>& sizes = m_sizes[static_cast<std::size_t>(column)];
+    const Array<std::uint32_t>& order = m_sizeOrder[static_cast<std::size_t>(column)];
     const auto first =
         std::lower_bound(order.begin(), order.end(), low,
                          [&sizes](std::uint32_t row, double value) { return sizes[row] < value; });
