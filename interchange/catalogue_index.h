@@ -1,6 +1,6 @@
 // What a lookup needs of a catalogue, made once per decoded table and kept
 // while the table is: the designation keys of the three model columns, the
-// rows by new model key, and the three sizes as numbers in sorted order.
+// rows by new model key, and the three sizes as numbers side by side.
 #pragma once
 
 #include "platform/growing_buffer.h"
@@ -68,13 +68,13 @@ class CatalogueIndex {
     // The rows whose new model key is `key` exactly.
     [[nodiscard]] std::vector<std::uint32_t> rowsWithNewModelKey(std::string_view key) const;
 
-    // A row's size as a number; NaN where the cell is Null or no number.
+    // A row's size as a number; NaN where the cell is Null or no number. The
+    // sizes are kept unsorted: a look at every row's number takes a few
+    // milliseconds on a million rows, less than sorting them, which a process
+    // that looks up once would pay each time.
     [[nodiscard]] double size(SizeColumn column, std::uint32_t row) const {
         return m_sizes[static_cast<std::size_t>(column)][row];
     }
-    // The rows whose size lies within [low, high], in no particular order.
-    [[nodiscard]] std::span<const std::uint32_t> rowsSized(SizeColumn column, double low,
-                                                           double high) const;
 
   private:
     template <typename T> using Array = std::vector<T, HugePageAllocator<T>>;
@@ -82,9 +82,6 @@ class CatalogueIndex {
     std::size_t m_rows = 0;
     std::array<KeyText, kKeyColumns> m_keys;
     std::array<Array<double>, kSizeColumns> m_sizes;
-    // Made on first use: a catalogue looked up only by designation never sorts its sizes.
-    mutable std::once_flag m_sizeOrderMade;
-    mutable std::array<Array<std::uint32_t>, kSizeColumns> m_sizeOrder;
     mutable std::once_flag m_newModelOrderMade;
     mutable Array<std::pair<std::uint64_t, std::uint32_t>> m_newModelOrder;
 };
