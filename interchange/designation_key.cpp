@@ -1,6 +1,7 @@
 // Designation keys and brand words.
 #include "interchange/designation_key.h"
 
+#include "interchange/designation_tables.h"
 #include "search/catalogue.h"
 
 #include <QStringDecoder>
@@ -142,7 +143,13 @@ std::string_view brandModelWithoutBrand(std::string_view brandModel) {
     if (space == std::string_view::npos || space == 0)
         return brandModel;
     const std::string_view word = brandModel.substr(0, space);
-    if (std::any_of(word.begin(), word.end(), isDigit))
+    // NU 204 is a cylindrical roller bearing written with a space, not brand NU.
+    const bool typeLetters =
+        std::any_of(baseTypes().begin(), baseTypes().end(), [&](const BaseType& type) {
+            return !type.letters.empty() && startsWithIgnoringCase(word, type.letters) &&
+                   word.size() == type.letters.size();
+        });
+    if (typeLetters || std::any_of(word.begin(), word.end(), isDigit))
         return brandModel;
     return brandModel.substr(space + 1);
 }
