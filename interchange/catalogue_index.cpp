@@ -2,6 +2,7 @@
 #include "interchange/catalogue_index.h"
 
 #include "interchange/designation_key.h"
+#include "platform/beside.h"
 
 #include <xxhash.h>
 
@@ -43,49 +44,66 @@ std::uint64_t keyHash(std::string_view key) {
 
 } // namespace
 
-void KeyText::append(std::string_view cell) {
-    m_starts.push_back(static_cast<std::uint32_t>(m_text.size()));
-    appendDesignationKey(m_text, cell);
-    m_text += '\n';
+void KeyText::reserve(std::size_t rows, std::size_t textBytes) {
+    m_starts.reserve(rows + 1);
+    m_text.reserve(textBytes + rows);
+}
+
+void KeyText::append(std::string_view cell, std::string& scratch) {
+    m_starts.push(static_cast<std::uint32_t>(m_text.size()));
+    scratch.clear();
+    appendDesignationKey(scratch, cell);
+    scratch += '\n';
+    m_text.append(scratch.data(), scratch.size());
 }
 
 void KeyText::finish() {
-    m_starts.push_back(static_cast<std::uint32_t>(m_text.size()));
+    m_starts.push(static_cast<std::uint32_t>(m_text.size()));
 }
 
-CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns) {
-    const std::size_t rows = table.rowCount();
+CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
+    : m_rows(table.rowCount()) {
+    const std::size_t rows = m_rows;
     const std::array<std::size_t, kKeyColumns> keyColumns{
         gridIndex(columns, GridColumn::NewModel), gridIndex(columns, GridColumn::OldModel),
         gridIndex(columns, GridColumn::BrandModel)};
     const std::array<std::size_t, kSizeColumns> sizeColumns{
         gridIndex(columns, GridColumn::InnerDiameter),
         gridIndex(columns, GridColumn::OuterDiameter), gridIndex(columns, GridColumn::Height)};
-    for (std::size_t k = 0; k < kKeyColumns; ++k)
-        m_keys[k] = KeyText();
     for (auto& sizes : m_sizes)
         sizes.resize(rows);
-    for (std::size_t row = 0; row < rows; ++row) {
-        for (std::size_t k = 0; k < kKeyColumns; ++k) {
-            const auto cell = table.cell(row, keyColumns[k]);
-            std::string_view text = cell.value_or(std::string_view());
-            if (static_cast<KeyColumn>(k) == KeyColumn::BrandModel)
+    // A model column's keys are no longer than its text, which is a share of the table's.
+    const std::size_t textShare =
+        table.text().size() / std::max<std::size_t>(table.columnCount(), 1);
+    for (KeyText& keys : m_keys)
+        keys.reserve(rows, textShare);
+    const auto keysOf = [&](KeyColumn column) {
+        const std::size_t k = static_cast<std::size_t>(column);
+        std::string scratch;
+        for (std::size_t row = 0; row < rows; ++row) {
+            std::string_view text = table.cell(row, keyColumns[k]).value_or(std::string_view());
+            if (column == KeyColumn::BrandModel)
                 text = brandModelWithoutBrand(text);
-            m_keys[k].append(text);
+            m_keys[k].append(text, scratch);
         }
+        m_keys[k].finish();
+    };
+    // The brand models, whose brand words are sought first, take about as long
+    // as the rest: they are keyed on another core meanwhile.
+    auto brandModels = startBeside([&] { keysOf(KeyColumn::BrandModel); });
+    keysOf(KeyColumn::NewModel);
+    keysOf(KeyColumn::OldModel);
+    for (std::size_t row = 0; row < rows; ++row)
         for (std::size_t s = 0; s < kSizeColumns; ++s)
             m_sizes[s][row] = sizeValue(table.cell(row, sizeColumns[s]));
-    }
-    for (KeyText& keys : m_keys)
-        keys.finish();
+    brandModels.get();
 }
 
 std::vector<std::uint32_t> CatalogueIndex::rowsWithNewModelKey(std::string_view key) const {
     const KeyText& keys = m_keys[static_cast<std::size_t>(KeyColumn::NewModel)];
     std::call_once(m_newModelOrderMade, [&] {
-        const std::size_t rows = m_sizes.front().size();
-        m_newModelOrder.reserve(rows);
-        for (std::uint32_t row = 0; row < rows; ++row)
+        m_newModelOrder.reserve(m_rows);
+        for (std::uint32_t row = 0; row < m_rows; ++row)
             m_newModelOrder.emplace_back(keyHash(keys.key(row)), row);
         std::sort(m_newModelOrder.begin(), m_newModelOrder.end());
     });
@@ -97,31 +115,6 @@ std::vector<std::uint32_t> CatalogueIndex::rowsWithNewModelKey(std::string_view 
         if (keys.key(it->second) == key)
             rows.push_back(it->second);
     return rows;
-}
-
-std::span<const std::uint32_t> CatalogueIndex::rowsSized(SizeColumn column, double low,
-                                                         double high) const {
-    std::call_once(m_sizeOrderMade, [&] {
-        for (std::size_t s = 0; s < kSizeColumns; ++s) {
-            const std::vector<double>& sizes = m_sizes[s];
-            std::vector<std::uint32_t>& order = m_sizeOrder[s];
-            for (std::uint32_t row = 0; row < sizes.size(); ++row)
-                if (!std::isnan(sizes[row]))
-                    order.push_back(row);
-            std::sort(order.begin(), order.end(), [&sizes](std::uint32_t a, std::uint32_t b) {
-                return sizes[a] < sizes[b] || (sizes[a] == sizes[b] && a < b);
-            });
-        }
-    });
-    const std::vector<double>& sizes = m_sizes[static_cast<std::size_t>(column)];
-    const std::vector<std::uint32_t>& order = m_sizeOrder[static_cast<std::size_t>(column)];
-    const auto first =
-        std::lower_bound(order.begin(), order.end(), low,
-                         [&sizes](std::uint32_t row, double value) { return sizes[row] < value; });
-    const auto last =
-        std::upper_bound(first, order.end(), high,
-                         [&sizes](double value, std::uint32_t row) { return value < sizes[row]; });
-    return {first, last};
 }
 
 std::shared_ptr<const CatalogueIndex> catalogueIndex(const std::shared_ptr<const Table>& table,

@@ -64,10 +64,6 @@ bool isDigit(char c) {
 
 } // namespace
 
-std::span<const ClosureCode> closureCodes() {
-    return kCodes;
-}
-
 std::string_view closureMeaning(ClosureClass closure) {
     switch (closure) {
     case ContactSealsBothSides:

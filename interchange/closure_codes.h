@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +25,6 @@ struct ClosureCode {
     ClosureClass closure;
     std::string_view source;
 };
-
-// Every code the lookup knows, in no particular order.
-[[nodiscard]] std::span<const ClosureCode> closureCodes();
 
 // What a class of closures is, in Chinese: 两面接触式密封, 两面防尘盖 ...
 [[nodiscard]] std::string_view closureMeaning(ClosureClass closure);

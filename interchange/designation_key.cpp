@@ -1,7 +1,10 @@
 // Designation keys and brand words.
 #include "interchange/designation_key.h"
 
+#include "interchange/designation_tables.h"
 #include "search/catalogue.h"
+
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -140,7 +143,13 @@ std::string_view brandModelWithoutBrand(std::string_view brandModel) {
     if (space == std::string_view::npos || space == 0)
         return brandModel;
     const std::string_view word = brandModel.substr(0, space);
-    if (std::any_of(word.begin(), word.end(), isDigit))
+    // NU 204 is a cylindrical roller bearing written with a space, not brand NU.
+    const bool typeLetters =
+        std::any_of(baseTypes().begin(), baseTypes().end(), [&](const BaseType& type) {
+            return !type.letters.empty() && startsWithIgnoringCase(word, type.letters) &&
+                   word.size() == type.letters.size();
+        });
+    if (typeLetters || std::any_of(word.begin(), word.end(), isDigit))
         return brandModel;
     return brandModel.substr(space + 1);
 }
@@ -151,41 +160,11 @@ bool hasBrand(std::string_view brandModel, std::string_view brand) {
 }
 
 bool validUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned cp = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((b & 0xE0) == 0xC0) {
-            length = 2;
-            cp = b & 0x1Fu;
-        } else if ((b & 0xF0) == 0xE0) {
-            length = 3;
-            cp = b & 0x0Fu;
-        } else if ((b & 0xF8) == 0xF0) {
-            length = 4;
-            cp = b & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            if ((c & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (c & 0x3Fu);
-        }
-        constexpr std::array<unsigned, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
+    // Stateless, so that a sequence cut short at the end counts as an error too.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded =
+        decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return !decoder.hasError();
 }
 
 } // namespace bearing::interchange

@@ -32,8 +32,8 @@ struct BrandWord {
 [[nodiscard]] BrandWord leadingBrand(std::string_view text);
 
 // The brand model (DZAO) without its brand word: a listed brand, else a first
-// word without digits followed by a space ("XYZ 6204"); the whole value when
-// neither leads it.
+// word without digits followed by a space ("XYZ 6204") that is no bearing
+// type's letters ("NU 204"); the whole value when neither leads it.
 [[nodiscard]] std::string_view brandModelWithoutBrand(std::string_view brandModel);
 
 // Whether `brandModel` begins with `brand` and one space, ignoring case: the

@@ -138,9 +138,11 @@ std::optional<Base> baseAt(const Characters& chars, std::size_t from) {
 
 Explanation explain(std::string_view designation) {
     Explanation out;
-    const BrandWord brand = leadingBrand(designation);
-    out.brand = std::string(brand.brand);
-    const Characters chars = characters(brand.rest);
+    // A brand model names its brand first, listed or not ("XYZ 6204").
+    const std::string_view model = brandModelWithoutBrand(designation);
+    const std::string_view brand = designation.substr(0, designation.size() - model.size());
+    out.brand = std::string(brand.substr(0, brand.find_last_not_of(' ') + 1));
+    const Characters chars = characters(model);
     const std::string_view text = chars.text;
 
     std::size_t at = 0;

@@ -53,16 +53,17 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// New model numbers compare as the grid orders them: ignoring letter case, Null first.
+// New model numbers compare as the grid orders them: ignoring ASCII letter case, Null first.
 int compareNewModel(std::optional<std::string_view> a, std::optional<std::string_view> b) {
     if (!a || !b)
         return a ? 1 : (b ? -1 : 0);
+    const auto upper = [](char c) {
+        return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    };
     const std::size_t n = std::min(a->size(), b->size());
     for (std::size_t i = 0; i < n; ++i) {
-        const auto x =
-            static_cast<unsigned char>(std::toupper(static_cast<unsigned char>((*a)[i])));
-        const auto y =
-            static_cast<unsigned char>(std::toupper(static_cast<unsigned char>((*b)[i])));
+        const unsigned char x = upper((*a)[i]);
+        const unsigned char y = upper((*b)[i]);
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -88,9 +89,10 @@ class Matcher {
                     ranked.push_back(rank(match, found.group, found.fit));
             }
         } else {
-            for (std::uint32_t row : sizeCandidates()) {
+            const auto rows = static_cast<std::uint32_t>(m_table.rowCount());
+            for (std::uint32_t row = 0; row < rows; ++row) {
                 Match match{row, Basis::Size, std::nullopt, false};
-                if (brandAllows(row) && fitsSizes(match))
+                if (fitsSizes(match) && brandAllows(row))
                     ranked.push_back(rank(match, Group::Direct, Fit::Whole));
             }
         }
@@ -224,21 +226,6 @@ class Matcher {
     // Sizes typed to a tenth compare with sizes stored as binary fractions:
     // an edge of the tolerance counts as within it.
     static double slack(double value) { return 1e-9 * std::max(1.0, std::fabs(value)); }
-
-    // The rows within the tolerance of the given size that fewest rows share.
-    std::vector<std::uint32_t> sizeCandidates() const {
-        std::span<const std::uint32_t> fewest;
-        bool first = true;
-        for (const GivenSize& size : m_given) {
-            const double reach = m_request.tolerance + slack(size.value);
-            const auto rows =
-                m_index.rowsSized(size.column, size.value - reach, size.value + reach);
-            if (first || rows.size() < fewest.size())
-                fewest = rows;
-            first = false;
-        }
-        return {fewest.begin(), fewest.end()};
-    }
 
     bool fitsSizes(Match& match) const {
         if (m_given.empty())

@@ -70,6 +70,7 @@ TEST(BrandModel, BrandWordIsLeftOutOfTheKeyAndTheBoxRuleNeedsTheSpace) {
     EXPECT_EQ(brandModelWithoutBrand("NSK 6204DDU"), "6204DDU");
     EXPECT_EQ(brandModelWithoutBrand("XYZ 6204"), "6204");
     EXPECT_EQ(brandModelWithoutBrand("6204 2RS"), "6204 2RS");
+    EXPECT_EQ(brandModelWithoutBrand("NU 204"), "NU 204");
     EXPECT_TRUE(hasBrand("skf 6204", "SKF"));
     EXPECT_FALSE(hasBrand("SKF6204", "SKF"));
     EXPECT_FALSE(hasBrand("TORRINGTON 123", "TORR"));
