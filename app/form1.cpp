@@ -4,6 +4,8 @@
 #include "app/caption_tabs.h"
 #include "app/drop_down_box.h"
 #include "app/error_report.h"
+#include "app/interchange_page.h"
+#include "app/result_grid_model.h"
 #include "app/wrapping_menu_bar.h"
 #include "browse/brands_page.h"
 #include "browse/charts.h"
@@ -113,6 +115,9 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<Shell> shell, std::unique_ptr<We
     m_anchors->add(m_pageControl1, {0, 0, 794, 581}, AnchorAll);
     m_tabSheet1 = make<QWidget>(m_pageControl1, "TabSheet1");
     m_pageControl1->addTab(m_tabSheet1, QString::fromUtf8("轴承型号查询"));
+    m_interchangePage =
+        new InterchangePage(m_connection, *m_anchors, chooseSaveFile, m_pageControl1);
+    m_pageControl1->addTab(m_interchangePage, QString::fromUtf8("轴承互换查询"));
     m_pageControl1->addTab(new BrandsPage(m_pageControl1), QString::fromUtf8("轴承品牌浏览"));
     m_pageControl1->addTab(new PicturePage("TabSheet5", "Image3", kCategoriesChart, m_pageControl1),
                            QString::fromUtf8("轴承分类浏览"));
@@ -131,6 +136,7 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<Shell> shell, std::unique_ptr<We
     buildStatusRow(m_client);
     buildTabOrder();
     buildKeyboardCommands();
+    buildInterchangeCommands();
     connectInputRules();
     new VendorMenu(menuBar(), *m_shell, this);
 
@@ -203,7 +209,9 @@ void TForm1::buildResultPages(QWidget* page, SaveFileChooser chooseSaveFile) {
     m_ccfind = make<QWidget>(m_pageControl2, "CCFIND");
     m_pageControl2->addTab(m_ccfind, QString::fromUtf8("轴承查询"));
 
-    m_dbGrid1 = new ResultGrid(m_resultSet, std::move(chooseSaveFile), m_ccfind);
+    m_dbGrid1 =
+        new ResultGrid(new ResultGridModel(m_resultSet), std::move(chooseSaveFile), m_ccfind);
+    m_dbGrid1->setObjectName("DBGrid1");
     m_anchors->add(m_dbGrid1, {7, 3, 724, 419}, AnchorAll);
 }
 

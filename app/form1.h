@@ -22,6 +22,7 @@ namespace bearing {
 
 class CaptionTabs;
 class DropDownBox;
+class InterchangePage;
 class NewsPage;
 
 inline constexpr const char* kWindowCaption = "轴承型号查询V2.01";
@@ -51,6 +52,8 @@ class TForm1 : public QMainWindow, private SearchRunView {
     void Copy1Click();
     void Export1Click();
     void SameSize1Click();
+    // The entry 查找互换型号: the interchange page looks up the current row's designation.
+    void Interchange1Click();
 
     // The keyboard commands of the hidden menu entry N12.
     void a1Click();
@@ -61,6 +64,10 @@ class TForm1 : public QMainWindow, private SearchRunView {
     void k1Click();
     void F81Click();
     void EXC1Click();
+    // F9, from any page: on the interchange page a lookup; elsewhere the interchange page opens
+    // and looks up the search grid's selected row when the grid has the focus, else the search
+    // page's model text and sizes.
+    void F91Click();
 
     // Key-press rules of the text boxes: `key` is the typed character; setting it to 0
     // discards it, anything else goes on to the box.
@@ -103,6 +110,15 @@ class TForm1 : public QMainWindow, private SearchRunView {
     void keepDesignSize();
     // Runs the form's handlers from the grid's title clicks and menu entries.
     void connectResultGrid();
+    // The interchange page's own keys, ahead of N12 while that page is showing, and F9.
+    void buildInterchangeCommands();
+    // Shows the interchange page with `text` and the sizes in its boxes and looks them up; with
+    // nothing to look up it only puts the focus in its text box.
+    void showInterchange(const QString& text, const QString& inner = {}, const QString& outer = {},
+                         const QString& height = {});
+    // What the search grid says while a search has found no row: that none matched, and what F9
+    // would look up instead.
+    void offerInterchange();
 
     std::unique_ptr<Shell> m_shell;
     Connection m_connection;
@@ -114,6 +130,7 @@ class TForm1 : public QMainWindow, private SearchRunView {
     Anchors* m_anchors = nullptr;
     QTabWidget* m_pageControl1 = nullptr;
     QWidget* m_tabSheet1 = nullptr;
+    InterchangePage* m_interchangePage = nullptr;
     NewsPage* m_tabSheet6 = nullptr;
     DropDownBox* m_comboBox3 = nullptr;
     QLineEdit* m_edit1 = nullptr;

@@ -24,6 +24,10 @@ void TForm1::connectResultGrid() {
             [this] { runHandler(this, [this] { Export1Click(); }); });
     connect(m_dbGrid1->sameSizeEntry(), &QAction::triggered, this,
             [this] { runHandler(this, [this] { SameSize1Click(); }); });
+    connect(m_dbGrid1->interchangeEntry(), &QAction::triggered, this,
+            [this] { runHandler(this, [this] { Interchange1Click(); }); });
+    connect(m_dbGrid1->model(), &QAbstractItemModel::modelReset, this,
+            [this] { offerInterchange(); });
     m_dbGrid1->setMenuRequestHandler(
         [this](QPoint at) { runHandler(this, [this, at] { DBGrid1ContextPopup(at); }); });
 }

@@ -29,13 +29,12 @@ void appendTitles(std::string& out, const TextForm& form, const std::vector<Text
     out += form.lineEnd;
 }
 
-void appendRecord(std::string& out, const TextForm& form, const ResultSet& rows,
+void appendRecord(std::string& out, const TextForm& form, const TextRows& rows,
                   const std::vector<TextColumn>& columns, std::size_t position) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out += form.separator;
-        const int column = columns[i].tableColumn;
-        form.field(out, column < 0 ? std::nullopt : rows.value(position, std::size_t(column)));
+        form.field(out, rows.cellText(position, columns[i].column));
     }
     out += form.lineEnd;
 }
@@ -56,7 +55,7 @@ void appendCsvField(std::string& out, std::optional<std::string_view> value) {
         appendCsvField(out, *value, ',');
 }
 
-std::string tabSeparatedRows(const ResultSet& rows, const std::vector<TextColumn>& columns,
+std::string tabSeparatedRows(const TextRows& rows, const std::vector<TextColumn>& columns,
                              const std::vector<std::size_t>& positions) {
     std::string out;
     appendTitles(out, kTabSeparated, columns);
@@ -65,7 +64,7 @@ std::string tabSeparatedRows(const ResultSet& rows, const std::vector<TextColumn
     return out;
 }
 
-std::string csvFile(const ResultSet& rows, const std::vector<TextColumn>& columns) {
+std::string csvFile(const TextRows& rows, const std::vector<TextColumn>& columns) {
     std::string out(kByteOrderMark);
     appendTitles(out, kCsv, columns);
     for (std::size_t position = 0; position < rows.recordCount(); ++position)

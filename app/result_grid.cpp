@@ -1,10 +1,10 @@
+// ResultGrid: the grid, its menu, and its rows written out for other programs.
 #include "app/result_grid.h"
 
 #include "app/grid_row_indicator.h"
 #include "app/grid_text.h"
 #include "app/grid_title_row.h"
 #include "platform/file_io.h"
-#include "search/catalogue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 
 #include <array>
 #include <stdexcept>
@@ -27,7 +28,6 @@ namespace {
 
 using catalogue::GridColumn;
 
-constexpr const char* kExportName = "轴承查询结果.csv";
 constexpr GridColumn kDimensions[]{GridColumn::OuterDiameter, GridColumn::InnerDiameter,
                                    GridColumn::Height};
 
@@ -52,9 +52,8 @@ QString askForCsvFile(QWidget* parent, const QString& suggestedPath) {
     return dialog.selectedFiles().constFirst();
 }
 
-ResultGrid::ResultGrid(ResultSet& resultSet, SaveFileChooser chooseSaveFile, QWidget* parent)
-    : QTableView(parent), m_resultSet(resultSet), m_chooseSaveFile(std::move(chooseSaveFile)) {
-    setObjectName("DBGrid1");
+ResultGrid::ResultGrid(GridModel* model, SaveFileChooser chooseSaveFile, QWidget* parent)
+    : QTableView(parent), m_model(model), m_chooseSaveFile(std::move(chooseSaveFile)) {
     m_titles = new GridTitleRow(this);
     setHorizontalHeader(m_titles);
     auto* indicator = new GridRowIndicator(this);
@@ -62,7 +61,7 @@ ResultGrid::ResultGrid(ResultSet& resultSet, SaveFileChooser chooseSaveFile, QWi
     indicator->setDefaultSectionSize(fontMetrics().height() + 3);
     // The indicator's title cell is no button: it selects nothing.
     setCornerButtonEnabled(false);
-    m_model = new ResultGridModel(m_resultSet, this);
+    m_model->setParent(this);
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // White through the palette, not a style sheet: a style sheet on the grid
@@ -82,7 +81,7 @@ ResultGrid::ResultGrid(ResultSet& resultSet, SaveFileChooser chooseSaveFile, QWi
     constexpr std::array<int, catalogue::kGridColumns.size()> widths{100, 120, 150, 50,
                                                                      50,  50,  150};
     for (std::size_t i = 0; i < widths.size(); ++i)
-        setColumnWidth(int(i), widths[i]);
+        setColumnWidth(m_model->columnOf(GridColumn(i)), widths[i]);
     buildMenu();
 }
 
@@ -144,6 +143,7 @@ void ResultGrid::buildMenu() {
     m_export1 = menuEntry(this, m_popupMenu1.get(), "Export1", "导出为CSV...");
     m_popupMenu1->addSeparator();
     m_sameSize1 = menuEntry(this, m_popupMenu1.get(), "SameSize1", "查找同尺寸轴承");
+    m_interchange1 = menuEntry(this, m_popupMenu1.get(), "Interchange1", "查找互换型号");
 
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateMenu(); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -160,8 +160,9 @@ void ResultGrid::updateMenu() {
     // A row without any dimension would search for every bearing in the catalogue.
     bool hasDimension = false;
     for (const GridColumn column : kDimensions)
-        hasDimension = hasDimension || !currentRowText(int(column)).isEmpty();
+        hasDimension = hasDimension || !currentRowText(m_model->columnOf(column)).isEmpty();
     m_sameSize1->setEnabled(hasRows && hasDimension);
+    m_interchange1->setEnabled(hasRows && !currentDesignation().trimmed().isEmpty());
 }
 
 QPoint ResultGrid::keyboardMenuPlace() const {
@@ -183,9 +184,7 @@ std::vector<TextColumn> ResultGrid::shownColumns() const {
     std::vector<TextColumn> columns;
     for (int place = 0; place < titles->count(); ++place) {
         const int column = titles->logicalIndex(place);
-        columns.push_back(
-            {m_model->plainTitle(column).toStdString(),
-             m_resultSet.table().findColumn(catalogue::kGridColumns[std::size_t(column)].field)});
+        columns.push_back({m_model->plainTitle(column).toStdString(), column});
     }
     return columns;
 }
@@ -214,22 +213,48 @@ QString ResultGrid::currentRowText(int column) const {
     return m_model->index(current.row(), column).data().toString();
 }
 
+QString ResultGrid::currentDesignation() const {
+    for (const GridColumn column :
+         {GridColumn::BrandModel, GridColumn::NewModel, GridColumn::OldModel}) {
+        const QString designation = currentRowText(m_model->columnOf(column));
+        if (!designation.trimmed().isEmpty())
+            return designation;
+    }
+    return {};
+}
+
+void ResultGrid::setEmptyText(const QString& text) {
+    m_emptyText = text;
+    // Read out where the drawn text cannot be.
+    setAccessibleDescription(text);
+    viewport()->update();
+}
+
+void ResultGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (m_emptyText.isEmpty() || m_model->rowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyText);
+}
+
 void ResultGrid::copyRows() {
     const std::vector<std::size_t> rows = copiedRows();
     if (rows.empty())
         return;
-    const std::string text = tabSeparatedRows(m_resultSet, shownColumns(), rows);
+    const std::string text = tabSeparatedRows(*m_model, shownColumns(), rows);
     QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void ResultGrid::exportRows() {
     if (m_model->rowCount() == 0)
         return;
-    const QString path =
-        m_chooseSaveFile(window(), QDir(m_exportFolder).filePath(QString::fromUtf8(kExportName)));
+    const QString path = m_chooseSaveFile(window(), QDir(m_exportFolder).filePath(m_exportName));
     if (path.isEmpty())
         return;
-    const std::string bytes = csvFile(m_resultSet, shownColumns());
+    const std::string bytes = csvFile(*m_model, shownColumns());
     try {
         writeFileAtomically(QFile::encodeName(path).toStdString(),
                             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),

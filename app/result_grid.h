@@ -1,8 +1,9 @@
-// ResultGrid (DBGrid1): the search result as a sortable grid with its title row, row indicator,
-// title markers, and the context menu PopupMenu1 with copying and CSV export.
+// ResultGrid: a result as a sortable grid with its title row, row indicator, title markers, and
+// the context menu PopupMenu1 with copying, CSV export and the searches a row leads to. The
+// search page's DBGrid1 is one, the interchange page's grid another.
 #pragma once
 
-#include "app/result_grid_model.h"
+#include "app/grid_model.h"
 
 #include <QString>
 #include <QTableView>
@@ -19,7 +20,6 @@ class QMenu;
 namespace bearing {
 
 class GridTitleRow;
-struct TextColumn;
 
 // Asks where to save a file, offering `suggestedPath`; an empty answer means the user cancelled.
 using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
@@ -29,8 +29,8 @@ using SaveFileChooser = std::function<QString(QWidget* parent, const QString& su
 
 class ResultGrid : public QTableView {
   public:
-    // Shows the rows of `resultSet`; `chooseSaveFile` asks where an export goes.
-    ResultGrid(ResultSet& resultSet, SaveFileChooser chooseSaveFile, QWidget* parent);
+    // Shows the rows of `model`, which it takes over; `chooseSaveFile` asks where an export goes.
+    ResultGrid(GridModel* model, SaveFileChooser chooseSaveFile, QWidget* parent);
     ~ResultGrid() override;
 
     // `handler` receives the grid column whose title was clicked.
@@ -42,6 +42,7 @@ class ResultGrid : public QTableView {
     [[nodiscard]] QAction* copyEntry() const { return m_copy1; }
     [[nodiscard]] QAction* exportEntry() const { return m_export1; }
     [[nodiscard]] QAction* sameSizeEntry() const { return m_sameSize1; }
+    [[nodiscard]] QAction* interchangeEntry() const { return m_interchange1; }
 
     // `handler` receives where on the screen the user asked for the context menu: under the
     // pointer for a right click, on the current cell for the menu key or Shift+F10.
@@ -54,12 +55,21 @@ class ResultGrid : public QTableView {
     // Writes every row to a CSV file the user chooses. Throws std::runtime_error naming the
     // file when it cannot be written.
     void exportRows();
+    // The file name the save dialog suggests, 轴承查询结果.csv unless set.
+    void setExportName(const QString& name) { m_exportName = name; }
     // The text in `column` of the current row; empty when there is no current row.
     [[nodiscard]] QString currentRowText(int column) const;
+    // The current row's designation: its brand model as stored, else its new model, else its
+    // old model; empty when there is no current row.
+    [[nodiscard]] QString currentDesignation() const;
+
+    // Shown in the cells' area while the grid has no rows; empty shows nothing.
+    void setEmptyText(const QString& text);
 
   protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     // Passes a menu request on to the handler; false when there is none to take it.
@@ -73,8 +83,7 @@ class ResultGrid : public QTableView {
     // The selected rows in grid order, or else the current cell's row.
     [[nodiscard]] std::vector<std::size_t> copiedRows() const;
 
-    ResultSet& m_resultSet;
-    ResultGridModel* m_model = nullptr;
+    GridModel* m_model = nullptr;
     GridTitleRow* m_titles = nullptr;
     // Without a parent, so keys pressed while the menu is open are its own: Esc closes it and
     // runs no keyboard command of the window.
@@ -83,9 +92,12 @@ class ResultGrid : public QTableView {
     QAction* m_copy1 = nullptr;
     QAction* m_export1 = nullptr;
     QAction* m_sameSize1 = nullptr;
+    QAction* m_interchange1 = nullptr;
+    QString m_emptyText;
     SaveFileChooser m_chooseSaveFile;
     // The folder the save dialog starts in: the current directory, then the last one exported to.
     QString m_exportFolder;
+    QString m_exportName = QString::fromUtf8("轴承查询结果.csv");
 };
 
 } // namespace bearing

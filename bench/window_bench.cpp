@@ -1,6 +1,9 @@
-// bench-window: times the window's search command, from the click to the grid
-// painted with the rows, offscreen, on bde.mdb in the current directory.
+// bench-window: times the window's search command, or an interchange lookup, from
+// the click to the grid painted with the rows, offscreen, on bde.mdb in the
+// current directory. A lookup is a frame's work that typing waits for: its
+// figure is held against one frame (16.7 ms at 60 Hz).
 #include "app/form1.h"
+#include "app/interchange_page.h"
 #include "browse/shell.h"
 #include "browse/web_view.h"
 
@@ -12,7 +15,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,34 +45,54 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     int reps = 5;
     int warmup = 1;
+    // list-all (the search command), or an interchange lookup: designation (6204 2RS, which
+    // brings equivalent seals) or size (20x47x14 within the default tolerance).
+    std::string workload = "list-all";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view arg = argv[i];
         if (arg == "--reps")
             reps = std::atoi(argv[i + 1]);
         else if (arg == "--warmup")
             warmup = std::atoi(argv[i + 1]);
+        else if (arg == "--workload")
+            workload = argv[i + 1];
     }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     bearing::TForm1 form(nullptr, std::make_unique<NoShell>(), std::make_unique<NoWebView>());
     form.show();
     QApplication::processEvents();
-    auto* grid = form.findChild<QTableView*>("DBGrid1");
+    auto* page = form.findChild<bearing::InterchangePage*>();
+    if (!page) {
+        std::fprintf(stderr, "bench-window: no interchange page in the window\n");
+        return 1;
+    }
+    std::function<void()> command = [&form] { form.BitBtn1Click(); };
+    const char* gridName = "DBGrid1";
+    if (workload == "designation" || workload == "size") {
+        page->setInputs(QString::fromUtf8(workload == "size" ? "20x47x14" : "6204 2RS"));
+        command = [page] { page->lookUp(); };
+        gridName = "InterchangeGrid";
+    } else if (workload != "list-all") {
+        std::fprintf(stderr, "bench-window: unknown workload %s\n", workload.c_str());
+        return 2;
+    }
+    auto* grid = form.findChild<QTableView*>(gridName);
     if (!grid) {
-        std::fprintf(stderr, "bench-window: no grid DBGrid1 in the window\n");
+        std::fprintf(stderr, "bench-window: no grid %s in the window\n", gridName);
         return 1;
     }
     std::vector<double> times;
     for (int i = 0; i < warmup + reps; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        form.BitBtn1Click();
+        command();
         grid->viewport()->repaint();
         const std::chrono::duration<double, std::milli> elapsed =
             std::chrono::steady_clock::now() - start;
         if (i >= warmup)
             times.push_back(elapsed.count());
     }
-    std::printf("window workload=list-all ms=%.3f reps=%d records=%d\n", median(times), reps,
-                grid->model() ? grid->model()->rowCount() : -1);
+    std::printf("window workload=%s ms=%.3f reps=%d records=%d\n", workload.c_str(), median(times),
+                reps, grid->model() ? grid->model()->rowCount() : -1);
     return 0;
 }

@@ -113,7 +113,13 @@ std::string ResultCaption(std::size_t recordCount) {
     return "轴承信息查询结果：" + std::to_string(recordCount) + "条记录相符";
 }
 
-void SearchRun::run(const SearchCriteria& criteria) {
+std::shared_ptr<const Table> searchableCatalogueTable(Connection& connection) {
+    connection.connect();
+    requireSearchColumns(connection);
+    return connection.table(std::string(catalogue::kTableName));
+}
+
+void CatalogueRun::run(const std::function<void()>& work) {
     // Two runs at once would share temp.mdb, one run removing the copy the other just made, and
     // one run's seal could land while the other still reads the catalogue as unsealed.
     std::optional<RunLock> lock;
@@ -157,14 +163,7 @@ void SearchRun::run(const SearchCriteria& criteria) {
         m_view.showConnectionFailure();
     }
 
-    m_resultSet.close();
-    m_resultSet.setStatementLines(BuildSearchSql(criteria));
-    if (m_connection.connected())
-        requireSearchColumns(m_connection);
-    else
-        requirePresentCatalogue();
-    m_resultSet.open();
-    m_view.setResultCaption(ResultCaption(m_resultSet.recordCount()));
+    work();
 
     // Sealed where it lies, through the same path the unseal wrote: a linked
     // catalogue stays linked and shared, and the file keeps its owner, mode,
@@ -175,6 +174,21 @@ void SearchRun::run(const SearchCriteria& criteria) {
     modificationTime.restoreIfUnchanged();
     std::error_code ignored;
     std::filesystem::remove(kTemporaryFile, ignored);
+}
+
+void SearchRun::run(const SearchCriteria& criteria) {
+    CatalogueRun guarded(m_connection, m_view);
+    guarded.setLockTimeout(m_lockTimeout);
+    guarded.run([&] {
+        m_resultSet.close();
+        m_resultSet.setStatementLines(BuildSearchSql(criteria));
+        if (m_connection.connected())
+            requireSearchColumns(m_connection);
+        else
+            requirePresentCatalogue();
+        m_resultSet.open();
+        m_view.setResultCaption(ResultCaption(m_resultSet.recordCount()));
+    });
 }
 
 } // namespace bearing

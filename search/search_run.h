@@ -8,6 +8,8 @@
 #include "search/search_criteria.h"
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -62,6 +64,37 @@ class SearchRunView {
     // Called once when the run has to wait for another program's run.
     virtual void waitingForOtherRun() {}
 };
+
+// The guarded run around any work on bde.mdb in the current directory: the
+// lock, the working copy, the working signature, the connection, and the seal
+// once the work is done. Every search and every lookup goes through it, so the
+// catalogue is at rest between them whatever reads it.
+class CatalogueRun {
+  public:
+    CatalogueRun(Connection& connection, SearchRunView& view)
+        : m_connection(connection), m_view(view) {}
+
+    // Takes the lock (waiting while another program's run holds it:
+    // CatalogueBusyError after the lock timeout, FileError when the lock file
+    // cannot be opened), refuses a file that is no Jet database
+    // (NotACatalogueError) before anything is written, unseals and connects; a
+    // failed connection is shown on the view and `work` runs all the same. Once
+    // `work` returns, the catalogue is sealed and the working copy removed; a
+    // failure ends the run where it happens and propagates.
+    void run(const std::function<void()>& work);
+
+    void setLockTimeout(std::chrono::milliseconds timeout) { m_lockTimeout = timeout; }
+
+  private:
+    Connection& m_connection;
+    SearchRunView& m_view;
+    std::chrono::milliseconds m_lockTimeout = kLockTimeout;
+};
+
+// The catalogue table of a run's connection, connecting first when it is not
+// connected (ConnectionError). Throws CatalogueError when the table or one of
+// the seven grid columns is missing, or a column is neither text nor numbers.
+[[nodiscard]] std::shared_ptr<const Table> searchableCatalogueTable(Connection& connection);
 
 class SearchRun {
   public:

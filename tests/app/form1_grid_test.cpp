@@ -230,22 +230,24 @@ void Form1GridTest::entries_data() {
     QTest::addColumn<bool>("copy");
     QTest::addColumn<bool>("exportCsv");
     QTest::addColumn<bool>("sameSize");
+    QTest::addColumn<bool>("interchange");
 
     // clang-format off
-    QTest::newRow("before any search") << "" << "right-click below" << false << false << false;
+    QTest::newRow("before any search")
+        << "" << "right-click below" << false << false << false << false;
     QTest::newRow("a search that found nothing")
-        << "nothing" << "right-click below" << false << false << false;
+        << "nothing" << "right-click below" << false << false << false << false;
     QTest::newRow("rows but no current one")
-        << "all" << "right-click below" << false << true << false;
-    QTest::newRow("on a row") << "all" << "right-click 6205" << true << true << true;
+        << "all" << "right-click below" << false << true << false << false;
+    QTest::newRow("on a row") << "all" << "right-click 6205" << true << true << true << true;
     QTest::newRow("on a row without any dimension")
-        << "all" << "right-click X1" << true << true << false;
+        << "all" << "right-click X1" << true << true << false << true;
     QTest::newRow("the menu key on the current row")
-        << "click NU205" << "menu key" << true << true << true;
+        << "click NU205" << "menu key" << true << true << true << true;
     QTest::newRow("Shift+F10 on the current row")
-        << "click NU205" << "Shift+F10" << true << true << true;
+        << "click NU205" << "Shift+F10" << true << true << true << true;
     QTest::newRow("after a title click the current row is gone")
-        << "sort 3" << "right-click below" << false << true << false;
+        << "sort 3" << "right-click below" << false << true << false << false;
     // clang-format on
 }
 
@@ -255,6 +257,7 @@ void Form1GridTest::entries() {
     QFETCH(bool, copy);
     QFETCH(bool, exportCsv);
     QFETCH(bool, sameSize);
+    QFETCH(bool, interchange);
 
     if (before == "nothing") {
         writeCatalogue("bde.mdb");
@@ -272,10 +275,11 @@ void Form1GridTest::entries() {
     QStringList captions;
     for (const QAction* action : menu->actions())
         captions.append(action->text());
-    QCOMPARE(captions, QStringList({"复制", "导出为CSV...", "", "查找同尺寸轴承"}));
+    QCOMPARE(captions, QStringList({"复制", "导出为CSV...", "", "查找同尺寸轴承", "查找互换型号"}));
     QCOMPARE(m_form->findChild<QAction*>("Copy1")->isEnabled(), copy);
     QCOMPARE(m_form->findChild<QAction*>("Export1")->isEnabled(), exportCsv);
     QCOMPARE(m_form->findChild<QAction*>("SameSize1")->isEnabled(), sameSize);
+    QCOMPARE(grid()->findChild<QAction*>("Interchange1")->isEnabled(), interchange);
 }
 
 void Form1GridTest::escClosesTheMenuAndLeavesTheInputs() {

@@ -613,12 +613,12 @@ void Form1Test::keys_data() {
         << 0 << "ComboBox2" << "" << QStringList{"F8"} << "ComboBox2" << "" << "ComboBox2" << 0
         << 1 << all;
     QTest::newRow("F8 on the brand page searches without leaving it")
-        << 1 << "" << "" << QStringList{"F8"} << "Edit1" << "" << "" << 1 << 1 << all;
+        << 2 << "" << "" << QStringList{"F8"} << "Edit1" << "" << "" << 2 << 1 << all;
     QTest::newRow("F5 on the news page shows the search page first")
-        << 3 << "" << "" << QStringList{"F5"} << "ComboBox1" << "" << "ComboBox1" << 0 << 0
+        << 4 << "" << "" << QStringList{"F5"} << "ComboBox1" << "" << "ComboBox1" << 0 << 0
         << none;
     QTest::newRow("F3 on the categories page shows the search page first")
-        << 2 << "" << "" << QStringList{"F3"} << "Edit4" << "" << "Edit4" << 0 << 0 << none;
+        << 3 << "" << "" << QStringList{"F3"} << "Edit4" << "" << "Edit4" << 0 << 0 << none;
     // clang-format on
 }
 
@@ -797,7 +797,7 @@ void Form1Test::newsPageKeepsTheKeysItUses() {
     press("F8");
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(focusName(), QString("pageField"));
-    QCOMPARE(page(), 3);
+    QCOMPARE(page(), 4);
 
     press("F3");
     QCOMPARE(page(), 0);

@@ -2,6 +2,7 @@
 // sort clicks, the context menu's entries, copying rows and the CSV export.
 #include "app/result_grid.h"
 
+#include "app/result_grid_model.h"
 #include "db/connection.h"
 #include "db/result_set.h"
 #include "search/catalogue.h"
@@ -97,7 +98,7 @@ void ResultGridTest::init() {
     m_window = std::make_unique<QWidget>();
     m_window->resize(724, 419);
     m_grid = new ResultGrid(
-        *m_rows,
+        new ResultGridModel(*m_rows),
         [this](QWidget*, const QString& suggested) {
             m_suggested.append(suggested);
             return m_chosen;
@@ -284,14 +285,16 @@ void ResultGridTest::menuEntries_data() {
     QTest::addColumn<bool>("copy");
     QTest::addColumn<bool>("exportCsv");
     QTest::addColumn<bool>("sameSize");
+    QTest::addColumn<bool>("interchange");
 
     // clang-format off
-    QTest::newRow("no rows yet") << "closed" << false << false << false;
-    QTest::newRow("rows without a current one") << "open" << false << true << false;
-    QTest::newRow("on a row") << "6205" << true << true << true;
-    QTest::newRow("on a row with a Null height") << "N210" << true << true << true;
-    QTest::newRow("on a row without any dimension") << "X1" << true << true << false;
-    QTest::newRow("a sort clears the current row") << "6205 sorted" << false << true << false;
+    QTest::newRow("no rows yet") << "closed" << false << false << false << false;
+    QTest::newRow("rows without a current one") << "open" << false << true << false << false;
+    QTest::newRow("on a row") << "6205" << true << true << true << true;
+    QTest::newRow("on a row with a Null height") << "N210" << true << true << true << true;
+    QTest::newRow("on a row without any dimension") << "X1" << true << true << false << true;
+    QTest::newRow("a sort clears the current row")
+        << "6205 sorted" << false << true << false << false;
     // clang-format on
 }
 
@@ -300,6 +303,7 @@ void ResultGridTest::menuEntries() {
     QFETCH(bool, copy);
     QFETCH(bool, exportCsv);
     QFETCH(bool, sameSize);
+    QFETCH(bool, interchange);
 
     if (state != "closed")
         openRows();
@@ -315,11 +319,13 @@ void ResultGridTest::menuEntries() {
     QStringList captions;
     for (const QAction* entry : menu->actions())
         captions.append(entry->isSeparator() ? "-" : entry->text());
-    QCOMPARE(captions, QStringList({"复制", "导出为CSV...", "-", "查找同尺寸轴承"}));
+    QCOMPARE(captions,
+             QStringList({"复制", "导出为CSV...", "-", "查找同尺寸轴承", "查找互换型号"}));
     QCOMPARE(m_grid->copyEntry()->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(QList<bool>({m_grid->copyEntry()->isEnabled(), m_grid->exportEntry()->isEnabled(),
-                          m_grid->sameSizeEntry()->isEnabled()}),
-             QList<bool>({copy, exportCsv, sameSize}));
+                          m_grid->sameSizeEntry()->isEnabled(),
+                          m_grid->interchangeEntry()->isEnabled()}),
+             QList<bool>({copy, exportCsv, sameSize, interchange}));
 }
 
 void ResultGridTest::copySelectedRows() {

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The window under a real window manager (openbox on a virtual X display): it opens at its design
 # size, a drag or a resize request on its border does not change that size, maximising grows it
-# and restoring gives the design size back. Screenshots are left in the given folder.
+# (and the interchange page with it) and restoring gives the design size back. Screenshots are left in the given folder.
 # Usage: window_manager_test.sh PROGRAM SAMPLE-CATALOGUE SCREENSHOT-DIR
 set -euo pipefail
 program=$1
 catalogue=$2
 shots=$3
 
-for tool in xvfb-run openbox xdotool wmctrl xwininfo import; do
+for tool in xvfb-run openbox xdotool wmctrl xwininfo import convert; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/deps installs it)"
         exit 77
@@ -100,6 +100,24 @@ settle
 maximised=$(size)
 [ "${maximised%x*}" -gt 1200 ] || fail "maximising left the window at $maximised"
 import -window root "$shots/maximised.png"
+
+# The interchange page, opened with F9, stretches with the window: its grid reaches from past the
+# design width to near the maximised window's right and bottom edges.
+wmctrl -i -a "$id"
+xdotool key F9
+settle
+import -window root "$shots/interchange-maximised.png"
+read -r left top < <(xwininfo -id "$id" |
+    awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+white() {
+    local colour
+    colour=$(convert "$shots/interchange-maximised.png" -format "%[pixel:p{$1,$2}]" info:)
+    [ "$colour" = white ] || [ "$colour" = "srgb(255,255,255)" ] || [ "$colour" = "gray(255)" ]
+}
+white $((left + 900)) $((top + 300)) ||
+    fail "the interchange page's grid does not reach past the design width when maximised"
+white $((left + ${maximised%x*} - 60)) $((top + ${maximised#*x} - 140)) ||
+    fail "the interchange page's grid does not reach the maximised window's corner"
 
 wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz
 settle

@@ -119,7 +119,7 @@ void NewsPageKeysTest::pageKeepsItsKeysAndLeavesTheRestToTheCommands() {
         QCOMPARE(form.findChild<QTabWidget*>("PageControl2")->tabText(0),
                  QString("轴承信息查询结果：1条记录相符"));
         // F2 stayed in the page, or the search page would show with the focus in Edit3.
-        QCOMPARE(pages->currentIndex(), 3);
+        QCOMPARE(pages->currentWidget(), form.findChild<QWidget*>("TabSheet6"));
         QCOMPARE(QApplication::focusWidget(), pageFocus);
         QCOMPARE(form.findChild<QLineEdit*>("Edit1")->text(), QString());
     }

@@ -3,6 +3,7 @@
 #include "tools/catalog/export_command.h"
 #include "tools/catalog/import_command.h"
 #include "tools/catalog/import_report.h"
+#include "tools/catalog/interchange_command.h"
 #include "tools/catalog/language.h"
 #include "tools/catalog/message.h"
 #include "tools/catalog/options.h"
@@ -45,6 +46,10 @@ int run(const CommandLine& command) {
     }
     if (const auto* o = std::get_if<SqlOptions>(&command)) {
         runSql(*o, std::cout, std::cerr);
+        return 0;
+    }
+    if (const auto* o = std::get_if<InterchangeOptions>(&command)) {
+        runInterchange(*o, std::cout, std::cerr);
         return 0;
     }
     runQuery(std::get<QueryOptions>(command), std::cout, std::cerr);

@@ -33,6 +33,11 @@ constexpr OptionDef kQueryOptions[] = {
     {"--type", true},  {"--sort", true},   {"--print-sql", false},
 };
 
+constexpr OptionDef kInterchangeOptions[] = {
+    {"--size", true},     {"--tolerance", true},  {"--brand", true},
+    {"--explain", false}, {"--same-size", false},
+};
+
 struct Option {
     std::string_view name; // refers into the definition tables
     std::string value;
@@ -84,6 +89,8 @@ class Arguments {
         return std::any_of(m_options.begin(), m_options.end(),
                            [&](const Option& o) { return o.name == name; });
     }
+
+    [[nodiscard]] std::size_t positionalCount() const { return m_positionals.size(); }
 
     // The positionals, which must be exactly as many as `names` describes.
     const std::vector<std::string>& positionals(std::initializer_list<QString> names) const {
@@ -286,6 +293,51 @@ QueryOptions parseQuery(std::span<const std::string> args) {
     return result;
 }
 
+InterchangeOptions parseInterchange(std::span<const std::string> args) {
+    const Arguments arguments("interchange", args, kInterchangeOptions);
+    InterchangeOptions result;
+    for (const Option& option : arguments.options()) {
+        if (option.name == "--size") {
+            std::vector<std::string> sizes;
+            std::string_view rest = option.value;
+            for (;;) {
+                const std::size_t comma = rest.find(',');
+                sizes.emplace_back(rest.substr(0, comma));
+                if (comma == std::string_view::npos)
+                    break;
+                rest.remove_prefix(comma + 1);
+            }
+            if (sizes.size() > 3)
+                arguments.fail(Message::tr("--size takes d,D,B (inner diameter, outer diameter, "
+                                           "height; leave one out as in 20,,14), not \"%1\"")
+                                   .arg(qs(option.value)));
+            sizes.resize(3);
+            result.inner = sizes[0];
+            result.outer = sizes[1];
+            result.height = sizes[2];
+        } else if (option.name == "--tolerance") {
+            result.tolerance = option.value;
+        } else if (option.name == "--brand") {
+            result.brand = option.value;
+        } else if (option.name == "--explain") {
+            result.explain = true;
+        } else if (option.name == "--same-size") {
+            result.sameSize = true;
+        }
+    }
+    const bool sized = arguments.given("--size");
+    if (result.explain && (sized || arguments.given("--same-size")))
+        arguments.fail(Message::tr("--explain takes a designation alone"));
+    if (result.sameSize && sized)
+        arguments.fail(Message::tr("--same-size takes the size from the designation's row; "
+                                   "give either it or --size"));
+    // With --size, the designation or size text may be left out.
+    if (sized && arguments.positionalCount() == 0)
+        return result;
+    result.text = arguments.positionals({Message::tr("designation or size (or --size d,D,B)")})[0];
+    return result;
+}
+
 bool asksForHelp(const std::vector<std::string>& args) {
     const auto end = std::find(args.begin(), args.end(), "--");
     return args.empty() || std::any_of(args.begin(), end, [](const std::string& arg) {
@@ -308,9 +360,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         return parseSql(rest);
     if (command == "query")
         return parseQuery(rest);
-    throw UsageError(
-        utf8(Message::tr("unknown command \"%1\"; the commands are import, export, sql and query")
-                 .arg(qs(command))));
+    if (command == "interchange")
+        return parseInterchange(rest);
+    throw UsageError(utf8(Message::tr("unknown command \"%1\"; the commands are import, export, "
+                                      "sql, query and interchange")
+                              .arg(qs(command))));
 }
 
 std::string usageText() {
@@ -327,6 +381,9 @@ std::string usageText() {
             "  bearing-catalog sql [--db FILE] STATEMENT\n"
             "  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X]"
             " [--brand B] [--type T] [--sort \"FIELD ASC|DESC\"] [--print-sql]\n"
+            "  bearing-catalog interchange [--size d,D,B] [--tolerance MM] [--brand B]"
+            " [--same-size] [DESIGNATION|SIZE]\n"
+            "  bearing-catalog interchange --explain DESIGNATION\n"
             "  bearing-catalog --help\n"
             "\n"
             "COLS is a comma-separated list of column names. SEP is comma, tab or semicolon."
@@ -341,6 +398,9 @@ std::string usageText() {
             "query --mode N says where --model is looked for: 0 all three model columns, 1 the new"
             " model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the"
             " window with no search mode chosen).\n"
+            "interchange finds what replaces a bearing: any maker's designation (\"6204 2RS\","
+            " \"NSK 6204DDU\") or a measured size (\"20x47x14\", 1/2\" in inches) within"
+            " --tolerance millimetres (default 0.2).\n"
             "Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest;"
             " export writes UTF-8 with its byte-order mark and commas.\n"
             "import --for-access writes the Jet signature instead, to open the file in the"

@@ -79,8 +79,24 @@ struct QueryOptions {
     bool operator==(const QueryOptions&) const = default;
 };
 
-using CommandLine =
-    std::variant<HelpRequest, ImportOptions, ExportOptions, SqlOptions, QueryOptions>;
+// Sizes, tolerance and brand as typed: the lookup reads and checks them.
+struct InterchangeOptions {
+    std::string text;
+    std::string inner;
+    std::string outer;
+    std::string height;
+    std::string tolerance;
+    std::string brand;
+    // Explain the designation's parts instead of looking it up.
+    bool explain = false;
+    // Look up the bearings of the size of the first row TEXT finds.
+    bool sameSize = false;
+
+    bool operator==(const InterchangeOptions&) const = default;
+};
+
+using CommandLine = std::variant<HelpRequest, ImportOptions, ExportOptions, SqlOptions,
+                                 QueryOptions, InterchangeOptions>;
 
 // Parses the arguments that follow the program name. Options take their value
 // as "--opt value" or "--opt=value"; a value that begins with "--" needs the

@@ -6,6 +6,7 @@
 #include "search/catalogue.h"
 #include "search/search_run.h"
 #include "search/search_sql.h"
+#include "tools/catalog/command_line_view.h"
 #include "tools/catalog/csv_writer.h"
 #include "tools/catalog/message.h"
 
@@ -42,18 +43,6 @@ void printRows(const ResultSet& rs, const std::vector<std::size_t>& columns, std
     }
     csv.flush();
 }
-
-class CommandLineView : public SearchRunView {
-  public:
-    // The window's box says only that connecting failed; the run then fails
-    // with the reason, which here is the one message the user needs.
-    void showConnectionFailure() override {}
-    void setResultCaption(const std::string& caption) override { m_caption = caption; }
-    const std::string& caption() const { return m_caption; }
-
-  private:
-    std::string m_caption;
-};
 
 // Types are matched whole, so a type typed short finds nothing; the listed
 // types it begins are what the user most likely meant.

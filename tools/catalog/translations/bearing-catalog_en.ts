@@ -218,6 +218,105 @@
     </message>
 </context>
 <context>
+    <name>Interchange</name>
+    <message>
+        <source>%1含有不是 UTF-8 文字的字节，请重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1太长（%2 个字节），最多 %3 个字节。</source>
+        <translation>The %1 is too long (%2 bytes); at most %3 bytes are taken.</translation>
+    </message>
+    <message>
+        <source>型号或尺寸</source>
+        <translation>designation or size</translation>
+    </message>
+    <message>
+        <source>内径 d</source>
+        <translation>inner diameter d</translation>
+    </message>
+    <message>
+        <source>外径 D</source>
+        <translation>outer diameter D</translation>
+    </message>
+    <message>
+        <source>高度 B</source>
+        <translation>height B</translation>
+    </message>
+    <message>
+        <source>品牌</source>
+        <translation>brand</translation>
+    </message>
+    <message>
+        <source>公差</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>起始型号的类型</source>
+        <translation>type of the starting row</translation>
+    </message>
+    <message>
+        <source>尺寸给了两次：“%1”已是尺寸，请不要再另给内径、外径或高度。</source>
+        <translation>The size is given twice: &quot;%1&quot; is a size already; leave out the separate inner diameter, outer diameter and height.</translation>
+    </message>
+    <message>
+        <source>型号前的品牌“%1”与所选品牌“%2”不同，请只给一个品牌。</source>
+        <translation>The brand &quot;%1&quot; before the designation differs from the chosen brand &quot;%2&quot;; give one brand only.</translation>
+    </message>
+    <message>
+        <source>“%1”中没有型号：请写型号的字母和数字，如 6204-2RS。</source>
+        <translation>&quot;%1&quot; holds no designation: write its letters and digits, such as 6204-2RS.</translation>
+    </message>
+    <message>
+        <source>品牌“%1”后没有型号：请写成 %1 6204 这样。</source>
+        <translation>No designation follows the brand &quot;%1&quot;: write it as %1 6204.</translation>
+    </message>
+    <message>
+        <source>请输入型号（如 6204-2RS）或尺寸（如 20x47x14，或分别给出内径、外径、高度）。</source>
+        <translation>Give a designation (such as 6204-2RS) or a size (such as 20x47x14, or the inner diameter, outer diameter and height one by one).</translation>
+    </message>
+    <message>
+        <source>型号 %1</source>
+        <translation>designation %1</translation>
+    </message>
+    <message>
+        <source>，品牌 %1</source>
+        <translation>, brand %1</translation>
+    </message>
+    <message>
+        <source>%1“%2”的分母是 0，请写成 1/2&quot; 或 1-3/8&quot; 这样的英寸分数。</source>
+        <translation>The %1 &quot;%2&quot; divides by 0; write inch fractions as 1/2&quot; or 1-3/8&quot;.</translation>
+    </message>
+    <message>
+        <source>%1“%2”是负数，尺寸须大于 0。</source>
+        <translation>The %1 &quot;%2&quot; is negative; a size must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是尺寸：请写毫米数（如 47 或 46.9），或带 &quot; 或 in 的英寸数（如 1/2&quot;、0.5in、1-3/8&quot;）。</source>
+        <translation>The %1 &quot;%2&quot; is not a size: write millimetres (such as 47 or 46.9), or inches with &quot; or in (such as 1/2&quot;, 0.5in, 1-3/8&quot;).</translation>
+    </message>
+    <message>
+        <source>%1“%2”是 0，尺寸须大于 0。</source>
+        <translation>The %1 &quot;%2&quot; is 0; a size must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1“%2”太大：尺寸最大为 %3 毫米。</source>
+        <translation>The %1 &quot;%2&quot; is too large: sizes go up to %3 millimetres.</translation>
+    </message>
+    <message>
+        <source>公差“%1”无效：请写 0 到 %2 之间的毫米数，如 0.2。</source>
+        <translation>The tolerance &quot;%1&quot; is not valid: write millimetres from 0 to %2, such as 0.2.</translation>
+    </message>
+    <message>
+        <source>尺寸“%1”写法不对：按 内径d×外径D×高度B 的顺序写两个或三个尺寸，如 20x47x14 或 20x47。</source>
+        <translation>The size &quot;%1&quot; is not written right: give two or three sizes in the order inner diameter d × outer diameter D × height B, such as 20x47x14 or 20x47.</translation>
+    </message>
+    <message>
+        <source>类型“%1”与起始型号的“%2”不同：尺寸相同，不能互换</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JetReader</name>
     <message>
         <source>数据库文件已损坏：%1</source>
@@ -593,10 +692,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot;; the commands are import, export, sql and query</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 records</source>
         <translation type="unfinished"></translation>
     </message>
@@ -693,25 +788,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>bearing-catalog: builds, exports and queries bearing catalogue files
-
-Usage:
-  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS] [--allow-missing] [--for-access|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
-  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] [--no-bom] MDB
-  bearing-catalog sql [--db FILE] STATEMENT
-  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
-  bearing-catalog --help
-
-COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
-import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
-Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
-query --mode N says where --model is looked for: 0 all three model columns, 1 the new model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the window with no search mode chosen).
-Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
-import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--type &quot;%1&quot; is not a listed type, and types are matched whole; the listed types that begin with it: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -721,6 +797,60 @@ import --for-access writes the Jet signature instead, to open the file in the da
     </message>
     <message>
         <source>&quot;%1&quot; is an Excel workbook, not a CSV file; save it in Excel as &quot;CSV UTF-8&quot; or &quot;Unicode Text&quot; and import that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no bearing matches &quot;%1&quot;, so there is no size to look up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the row of &quot;%1&quot; (%2) has no size to look up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>same size as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size takes d,D,B (inner diameter, outer diameter, height; leave one out as in 20,,14), not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--explain takes a designation alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--same-size takes the size from the designation&apos;s row; give either it or --size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>designation or size (or --size d,D,B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are import, export, sql, query and interchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bearing-catalog: builds, exports and queries bearing catalogue files
+
+Usage:
+  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS] [--allow-missing] [--for-access|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
+  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] [--no-bom] MDB
+  bearing-catalog sql [--db FILE] STATEMENT
+  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
+  bearing-catalog interchange [--size d,D,B] [--tolerance MM] [--brand B] [--same-size] [DESIGNATION|SIZE]
+  bearing-catalog interchange --explain DESIGNATION
+  bearing-catalog --help
+
+COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
+import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
+Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
+query --mode N says where --model is looked for: 0 all three model columns, 1 the new model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the window with no search mode chosen).
+interchange finds what replaces a bearing: any maker&apos;s designation (&quot;6204 2RS&quot;, &quot;NSK 6204DDU&quot;) or a measured size (&quot;20x47x14&quot;, 1/2&quot; in inches) within --tolerance millimetres (default 0.2).
+Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
+import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

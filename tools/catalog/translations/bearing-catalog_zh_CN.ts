@@ -218,6 +218,105 @@
     </message>
 </context>
 <context>
+    <name>Interchange</name>
+    <message>
+        <source>%1含有不是 UTF-8 文字的字节，请重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1太长（%2 个字节），最多 %3 个字节。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>型号或尺寸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内径 d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外径 D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高度 B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>品牌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公差</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始型号的类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尺寸给了两次：“%1”已是尺寸，请不要再另给内径、外径或高度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>型号前的品牌“%1”与所选品牌“%2”不同，请只给一个品牌。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”中没有型号：请写型号的字母和数字，如 6204-2RS。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>品牌“%1”后没有型号：请写成 %1 6204 这样。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入型号（如 6204-2RS）或尺寸（如 20x47x14，或分别给出内径、外径、高度）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>型号 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，品牌 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1“%2”的分母是 0，请写成 1/2&quot; 或 1-3/8&quot; 这样的英寸分数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1“%2”是负数，尺寸须大于 0。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1“%2”不是尺寸：请写毫米数（如 47 或 46.9），或带 &quot; 或 in 的英寸数（如 1/2&quot;、0.5in、1-3/8&quot;）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1“%2”是 0，尺寸须大于 0。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1“%2”太大：尺寸最大为 %3 毫米。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公差“%1”无效：请写 0 到 %2 之间的毫米数，如 0.2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尺寸“%1”写法不对：按 内径d×外径D×高度B 的顺序写两个或三个尺寸，如 20x47x14 或 20x47。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型“%1”与起始型号的“%2”不同：尺寸相同，不能互换</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JetReader</name>
     <message>
         <source>数据库文件已损坏：%1</source>
@@ -593,10 +692,6 @@
         <translation>查询语句</translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot;; the commands are import, export, sql and query</source>
-        <translation>未知命令“%1”；可用的命令有 import、export、sql 和 query</translation>
-    </message>
-    <message>
         <source>%1 records</source>
         <translation>%1 条记录</translation>
     </message>
@@ -693,40 +788,6 @@
         <translation>--sort 应为列名（%1）、一个空格和 ASC 或 DESC，不接受“%2”</translation>
     </message>
     <message>
-        <source>bearing-catalog: builds, exports and queries bearing catalogue files
-
-Usage:
-  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS] [--allow-missing] [--for-access|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
-  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] [--no-bom] MDB
-  bearing-catalog sql [--db FILE] STATEMENT
-  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
-  bearing-catalog --help
-
-COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
-import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
-Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
-query --mode N says where --model is looked for: 0 all three model columns, 1 the new model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the window with no search mode chosen).
-Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
-import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
-</source>
-        <translation>bearing-catalog：轴承型号查询的命令行工具，用于生成、导出和查询轴承目录文件
-
-用法：
-  bearing-catalog import [--table 表名] [--double 列] [--long 列] [--text 列] [--allow-missing] [--for-access|--at-rest] [--force] [--encoding 编码] [--delimiter 分隔符] CSV MDB
-  bearing-catalog export [--table 表名] [--encoding 编码] [--delimiter 分隔符] [--no-bom] MDB
-  bearing-catalog sql [--db 文件] 查询语句
-  bearing-catalog query [--mode N] [--model 型号] [--outer 外径] [--inner 内径] [--height 厚度] [--brand 品牌] [--type 类型] [--sort &quot;字段 ASC|DESC&quot;] [--print-sql]
-  bearing-catalog --help
-
-“列”是以逗号分隔的列名列表。分隔符为 comma（逗号）、tab（制表符）或 semicolon（分号）。选项写作“--选项 值”或“--选项=值”。
-import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统上 Excel 保存的 CSV），分隔符取自标题行；--encoding 可指定“iconv --list”列出的任何编码。
-导入表 %1 时，import 接受表格的列标题或不分大小写的列名；CSV 缺少查询需要的七列之一时拒绝导入，除非给出 --allow-missing；WJIN、NJIN 和 GDU 的每个值都是数字时存为数字，除非 --text 指定它们。
-query 的 --mode N 决定在哪里查找 --model：0 全部三个型号列，1 新型号（newNO），2 旧型号（oldNO），3 品牌型号（DZAO），-1 不查型号列（与窗口中没有选定查询方式时相同）。
-默认值：--table %1，--db bde.mdb，--mode 1；import 生成的文件为静止状态；export 写出带字节顺序标记、以逗号分隔的 UTF-8。
-import --for-access 改为写入 Jet 签名，以便在数据库自带的应用程序中打开该文件（旧名称为 --working）；窗口和 query 两种文件都能读取。
-</translation>
-    </message>
-    <message>
         <source>--type &quot;%1&quot; is not a listed type, and types are matched whole; the listed types that begin with it: %2</source>
         <translation>--type“%1”不是列表中的类型，而类型须整体相符；以它开头的列表类型：%2</translation>
     </message>
@@ -737,6 +798,78 @@ import --for-access 改为写入 Jet 签名，以便在数据库自带的应用�
     <message>
         <source>&quot;%1&quot; is an Excel workbook, not a CSV file; save it in Excel as &quot;CSV UTF-8&quot; or &quot;Unicode Text&quot; and import that</source>
         <translation>“%1”是 Excel 工作簿，不是 CSV 文件；请在 Excel 中将它另存为“CSV UTF-8”或“Unicode 文本”后再导入</translation>
+    </message>
+    <message>
+        <source>no bearing matches &quot;%1&quot;, so there is no size to look up</source>
+        <translation>没有与“%1”相符的轴承，因此没有可查找的尺寸</translation>
+    </message>
+    <message>
+        <source>the row of &quot;%1&quot; (%2) has no size to look up</source>
+        <translation>“%1”的记录（%2）没有尺寸可查</translation>
+    </message>
+    <message>
+        <source>same size as %1</source>
+        <translation>与 %1 尺寸相同</translation>
+    </message>
+    <message>
+        <source>--size takes d,D,B (inner diameter, outer diameter, height; leave one out as in 20,,14), not &quot;%1&quot;</source>
+        <translation>--size 需要 d,D,B（内径、外径、高度；可空出一项，如 20,,14），不接受“%1”</translation>
+    </message>
+    <message>
+        <source>--explain takes a designation alone</source>
+        <translation>--explain 只接受一个型号</translation>
+    </message>
+    <message>
+        <source>--same-size takes the size from the designation&apos;s row; give either it or --size</source>
+        <translation>--same-size 从型号所在记录取尺寸；它与 --size 只能给一个</translation>
+    </message>
+    <message>
+        <source>designation or size (or --size d,D,B)</source>
+        <translation>型号或尺寸（或 --size d,D,B）</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are import, export, sql, query and interchange</source>
+        <translation>未知命令“%1”；可用的命令有 import、export、sql、query 和 interchange</translation>
+    </message>
+    <message>
+        <source>bearing-catalog: builds, exports and queries bearing catalogue files
+
+Usage:
+  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS] [--allow-missing] [--for-access|--at-rest] [--force] [--encoding NAME] [--delimiter SEP] CSV MDB
+  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP] [--no-bom] MDB
+  bearing-catalog sql [--db FILE] STATEMENT
+  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
+  bearing-catalog interchange [--size d,D,B] [--tolerance MM] [--brand B] [--same-size] [DESIGNATION|SIZE]
+  bearing-catalog interchange --explain DESIGNATION
+  bearing-catalog --help
+
+COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
+import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV on a Chinese system), and takes the separator from the header line; --encoding names any encoding &apos;iconv --list&apos; shows.
+Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
+query --mode N says where --model is looked for: 0 all three model columns, 1 the new model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the window with no search mode chosen).
+interchange finds what replaces a bearing: any maker&apos;s designation (&quot;6204 2RS&quot;, &quot;NSK 6204DDU&quot;) or a measured size (&quot;20x47x14&quot;, 1/2&quot; in inches) within --tolerance millimetres (default 0.2).
+Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
+import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
+</source>
+        <translation>bearing-catalog：轴承型号查询的命令行工具，用于生成、导出和查询轴承目录文件
+
+用法：
+  bearing-catalog import [--table 表名] [--double 列] [--long 列] [--text 列] [--allow-missing] [--for-access|--at-rest] [--force] [--encoding 编码] [--delimiter 分隔符] CSV MDB
+  bearing-catalog export [--table 表名] [--encoding 编码] [--delimiter 分隔符] [--no-bom] MDB
+  bearing-catalog sql [--db 文件] 查询语句
+  bearing-catalog query [--mode N] [--model 型号] [--outer 外径] [--inner 内径] [--height 厚度] [--brand 品牌] [--type 类型] [--sort &quot;字段 ASC|DESC&quot;] [--print-sql]
+  bearing-catalog interchange [--size d,D,B] [--tolerance 毫米] [--brand 品牌] [--same-size] [型号|尺寸]
+  bearing-catalog interchange --explain 型号
+  bearing-catalog --help
+
+“列”是以逗号分隔的列名列表。分隔符为 comma（逗号）、tab（制表符）或 semicolon（分号）。选项写作“--选项 值”或“--选项=值”。
+import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统上 Excel 保存的 CSV），分隔符取自标题行；--encoding 可指定“iconv --list”列出的任何编码。
+导入表 %1 时，import 接受表格的列标题或不分大小写的列名；CSV 缺少查询需要的七列之一时拒绝导入，除非给出 --allow-missing；WJIN、NJIN 和 GDU 的每个值都是数字时存为数字，除非 --text 指定它们。
+query 的 --mode N 决定在哪里查找 --model：0 全部三个型号列，1 新型号（newNO），2 旧型号（oldNO），3 品牌型号（DZAO），-1 不查型号列（与窗口中没有选定查询方式时相同）。
+interchange 查找可互换的轴承：任一品牌的型号（“6204 2RS”、“NSK 6204DDU”）或量得的尺寸（“20x47x14”，英寸写作 1/2&quot;），尺寸公差为 --tolerance 毫米（默认 0.2）。
+默认值：--table %1，--db bde.mdb，--mode 1；import 生成的文件为静止状态；export 写出带字节顺序标记、以逗号分隔的 UTF-8。
+import --for-access 改为写入 Jet 签名，以便在数据库自带的应用程序中打开该文件（旧名称为 --working）；窗口和 query 两种文件都能读取。
+</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,289 @@
+// InterchangePage: the page's controls and their wiring to the interchange lookup.
+#include "app/interchange_page.h"
+
+#include "app/anchors.h"
+#include "app/caption_tabs.h"
+#include "app/error_report.h"
+#include "app/interchange_grid_model.h"
+#include "interchange/match_explanation.h"
+#include "interchange/result_columns.h"
+#include "search/sort_state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QShowEvent>
+
+#include <array>
+#include <utility>
+
+namespace bearing {
+
+namespace {
+
+using catalogue::GridColumn;
+using interchange::ResultColumn;
+
+constexpr int kBoxHeight = 21;
+constexpr const char* kResultPageCaption = "互换查询";
+
+QString toleranceText(double tolerance) {
+    return QString::number(tolerance);
+}
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+template <typename Widget>
+Widget* make(QWidget* parent, const char* name, const char* accessibleName) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setAccessibleName(QString::fromUtf8(accessibleName));
+    return widget;
+}
+
+// A label over its box, as the search page's are, naming the box for screen readers too.
+QLineEdit* labelledBox(QWidget* page, const char* name, const char* caption, QRect box,
+                       const char* hint) {
+    auto* label = new QLabel(QString::fromUtf8(caption), page);
+    QFont small = page->font();
+    small.setPixelSize(12);
+    label->setFont(small);
+    label->move(box.left(), 22);
+    label->adjustSize();
+    auto* edit = make<QLineEdit>(page, name, caption);
+    edit->setGeometry(box);
+    edit->setToolTip(QString::fromUtf8(hint));
+    label->setBuddy(edit);
+    return edit;
+}
+
+} // namespace
+
+InterchangePage::InterchangePage(Connection& connection, Anchors& anchors,
+                                 SaveFileChooser chooseSaveFile, QWidget* parent)
+    : QWidget(parent), m_lookup(connection, *this) {
+    setObjectName("InterchangePage");
+    setAccessibleName(QString::fromUtf8("轴承互换查询"));
+    m_lookup.setLockTimeout(kWindowLockTimeout);
+    buildInputs(anchors);
+    buildResult(anchors, std::move(chooseSaveFile));
+    connectControls();
+    setTabOrder(m_text, m_inner);
+    setTabOrder(m_inner, m_outer);
+    setTabOrder(m_outer, m_height);
+    setTabOrder(m_height, m_tolerance);
+    setTabOrder(m_tolerance, m_lookUpButton);
+    setTabOrder(m_lookUpButton, m_resultPages);
+    explainCurrentRow();
+}
+
+void InterchangePage::buildInputs(Anchors& anchors) {
+    auto* frame = new QFrame(this);
+    frame->setObjectName("InterchangeBevel");
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    anchors.add(frame, {18, 13, 747, 62}, AnchorLeft | AnchorTop | AnchorRight);
+
+    m_text = labelledBox(this, "InterchangeText", "型号或尺寸:", {40, 40, 200, kBoxHeight},
+                         "任一品牌的型号（如 NSK 6204DDU），或尺寸 内径x外径x高度（如 "
+                         "20x47x14、1/2\"x1-3/8\"）。F1 到这里，回车查询，Esc清空");
+    m_inner = labelledBox(this, "InterchangeInner", "内径 d", {262, 40, 50, kBoxHeight},
+                          "量得的内径，毫米（英寸写 1/2\" 或 0.5in）。F2 到这里");
+    m_outer = labelledBox(this, "InterchangeOuter", "外径 D", {320, 40, 50, kBoxHeight},
+                          "量得的外径，毫米（英寸写 1-3/8\" 或 1.375in）。F3 到这里");
+    m_height = labelledBox(this, "InterchangeHeight", "高度 B", {378, 40, 50, kBoxHeight},
+                           "量得的高度（宽度），毫米。F4 到这里");
+    m_tolerance = labelledBox(this, "InterchangeTolerance", "公差 ±", {446, 40, 50, kBoxHeight},
+                              "尺寸允许的偏差，毫米，0 到 5。F7 到这里");
+    m_tolerance->setText(toleranceText(interchange::kDefaultTolerance));
+    auto* unit = new QLabel(QString::fromUtf8("mm"), this);
+    unit->move(500, 43);
+    unit->adjustSize();
+
+    m_lookUpButton = make<QPushButton>(this, "InterchangeButton", "互换查询");
+    m_lookUpButton->setText(QString::fromUtf8("互换查询"));
+    m_lookUpButton->setToolTip(QString::fromUtf8("按F8或回车查询可互换的轴承"));
+    m_lookUpButton->setGeometry(674, 31, 75, 25);
+}
+
+void InterchangePage::buildResult(Anchors& anchors, SaveFileChooser chooseSaveFile) {
+    m_resultPages = make<CaptionTabs>(this, "InterchangeResultPages", "互换查询结果");
+    anchors.add(m_resultPages, {18, 81, 751, 420}, AnchorAll);
+    m_resultPage = make<QWidget>(m_resultPages, "InterchangeResultPage", "互换查询结果");
+    m_resultPages->addTab(m_resultPage, QString::fromUtf8(kResultPageCaption));
+
+    m_model = new InterchangeGridModel();
+    m_grid = new ResultGrid(m_model, std::move(chooseSaveFile), m_resultPage);
+    m_grid->setObjectName("InterchangeGrid");
+    // Names of their own, so that the search grid's entries are found by theirs.
+    m_grid->copyEntry()->setObjectName("InterchangeCopy");
+    m_grid->exportEntry()->setObjectName("InterchangeExport");
+    m_grid->sameSizeEntry()->setObjectName("InterchangeSameSize");
+    m_grid->interchangeEntry()->setObjectName("InterchangeOfRow");
+    // An export of one page does not offer to overwrite the other's.
+    m_grid->setExportName(QString::fromUtf8("轴承互换查询结果.csv"));
+    m_grid->setAccessibleName(QString::fromUtf8("互换查询结果"));
+    m_grid->setToolTip(QString::fromUtf8("点击表头可进行升降排序"));
+    // Nine columns in the room the search's seven have, so that the bearing type still shows.
+    constexpr std::array<int, interchange::kResultColumns> widths{110, 40, 90, 70, 140,
+                                                                  45,  45, 45, 110};
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        m_grid->setColumnWidth(int(column), widths[column]);
+    anchors.add(m_grid, {7, 3, 724, 377}, AnchorAll);
+
+    m_explanation = make<QLabel>(this, "InterchangeExplanation", "型号说明");
+    m_explanation->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_explanation->setWordWrap(true);
+    m_explanation->setIndent(4);
+    m_explanation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The meanings are worth copying into an order or a note.
+    m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_explanation->setTextFormat(Qt::PlainText);
+    anchors.add(m_explanation, {18, 505, 751, 38}, AnchorLeft | AnchorRight | AnchorBottom);
+}
+
+void InterchangePage::connectControls() {
+    for (QLineEdit* box : {m_text, m_inner, m_outer, m_height, m_tolerance})
+        connect(box, &QLineEdit::returnPressed, this,
+                [this] { runHandler(this, [this] { lookUp(); }); });
+    connect(m_lookUpButton, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { lookUp(); }); });
+    m_grid->setTitleClickHandler(
+        [this](int column) { runHandler(this, [this, column] { titleClicked(column); }); });
+    m_grid->setMenuRequestHandler([this](QPoint at) { m_grid->popupMenu(at); });
+    connect(m_grid->copyEntry(), &QAction::triggered, this,
+            [this] { runHandler(this, [this] { m_grid->copyRows(); }); });
+    connect(m_grid->exportEntry(), &QAction::triggered, this,
+            [this] { runHandler(this, [this] { m_grid->exportRows(); }); });
+    connect(m_grid->sameSizeEntry(), &QAction::triggered, this,
+            [this] { runHandler(this, [this] { sameSizeAsRow(); }); });
+    connect(m_grid->interchangeEntry(), &QAction::triggered, this,
+            [this] { runHandler(this, [this] { interchangeOfRow(); }); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { explainCurrentRow(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { explainCurrentRow(); });
+}
+
+void InterchangePage::focusField(Field field) {
+    QLineEdit* const boxes[]{m_text, m_inner, m_outer, m_height, m_tolerance};
+    // Entered as from the keyboard, so the box's text is selected and typing replaces it.
+    boxes[static_cast<std::size_t>(field)]->setFocus(Qt::ShortcutFocusReason);
+}
+
+void InterchangePage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A spontaneous show is the window coming back from minimised: the focus stays where it was.
+    if (!event->spontaneous())
+        focusField(Field::Text);
+}
+
+void InterchangePage::setInputs(const QString& text, const QString& inner, const QString& outer,
+                                const QString& height) {
+    m_text->setText(text);
+    m_inner->setText(inner);
+    m_outer->setText(outer);
+    m_height->setText(height);
+}
+
+void InterchangePage::clear() {
+    setInputs({});
+    m_tolerance->setText(toleranceText(interchange::kDefaultTolerance));
+    focusField(Field::Text);
+}
+
+void InterchangePage::lookUp(const std::string& startingType) {
+    interchange::LookupRequest request;
+    request.text = m_text->text().toStdString();
+    request.inner = m_inner->text().toStdString();
+    request.outer = m_outer->text().toStdString();
+    request.height = m_height->text().toStdString();
+    request.tolerance = m_tolerance->text().toStdString();
+    request.startingType = startingType;
+    // Input that cannot be looked up is refused before the busy cursor or the catalogue.
+    static_cast<void>(interchange::readRequest(request));
+    const auto restoreCursor = qScopeGuard([this] {
+        if (std::exchange(m_busyCursor, false))
+            QApplication::restoreOverrideCursor();
+    });
+    // The first lookup decodes the catalogue unless a search has, and makes its keys and
+    // sorted sizes: a moment on a large catalogue. Later lookups reuse them.
+    if (!std::exchange(m_lookedUp, true))
+        showBusyCursor();
+    interchange::LookupResult result = m_lookup.lookup(request);
+    m_sortExpression.clear();
+    m_model->setSortMarker(-1, {});
+    m_model->setResult(std::move(result));
+    m_resultPages->setCaption(m_resultPages->indexOf(m_resultPage),
+                              text(m_model->result().caption()));
+}
+
+void InterchangePage::titleClicked(int column) {
+    if (m_model->result().table() == nullptr)
+        return;
+    const SortStep step =
+        SortState(m_sortExpression).clicked(interchange::resultColumnTitle(ResultColumn(column)));
+    m_sortExpression = step.expression;
+    m_model->setOrder(ResultColumn(column), step.marker == kDescendingMarker
+                                                ? SortDirection::Descending
+                                                : SortDirection::Ascending);
+    m_grid->setSortMarker(column, step.marker);
+}
+
+void InterchangePage::sameSizeAsRow() {
+    if (!m_grid->sameSizeEntry()->isEnabled())
+        return;
+    const auto cell = [this](GridColumn column) {
+        return m_grid->currentRowText(m_model->columnOf(column));
+    };
+    const std::string type = cell(GridColumn::BearingType).toStdString();
+    setInputs({}, cell(GridColumn::InnerDiameter), cell(GridColumn::OuterDiameter),
+              cell(GridColumn::Height));
+    lookUp(type);
+}
+
+void InterchangePage::interchangeOfRow() {
+    if (!m_grid->interchangeEntry()->isEnabled())
+        return;
+    setInputs(m_grid->currentDesignation());
+    lookUp();
+}
+
+void InterchangePage::explainCurrentRow() {
+    const interchange::LookupResult& result = m_model->result();
+    const QModelIndex current = m_grid->currentIndex();
+    QString line;
+    if (current.isValid())
+        line = text(interchange::explainMatch(result, m_model->positionAt(current.row())));
+    else if (result.table() != nullptr)
+        line = QString::fromUtf8("查询：") + text(result.request().description());
+    else
+        line = QString::fromUtf8("选中一行，这里说明它的型号：基本型号和每个后缀的含义。");
+    m_explanation->setText(line);
+}
+
+void InterchangePage::showConnectionFailure() {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kConnectionFailureTitle),
+                    QString::fromUtf8(kConnectionFailureText), QMessageBox::Ok, window());
+    box.exec();
+}
+
+void InterchangePage::setResultCaption(const std::string&) {}
+
+void InterchangePage::waitingForOtherRun() {
+    showBusyCursor();
+}
+
+void InterchangePage::showBusyCursor() {
+    if (!std::exchange(m_busyCursor, true))
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+} // namespace bearing

@@ -1,0 +1,107 @@
+// bench-interchange: times interchange lookups inside one process on bde.mdb in
+// the current directory, each through the guarded run as the window runs them.
+#include "db/connection.h"
+#include "interchange/lookup.h"
+#include "search/search_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Workload {
+    std::string_view name;
+    bearing::interchange::LookupRequest request;
+};
+
+// A designation typed as a buyer types it, and a bearing measured with calipers.
+const std::vector<Workload>& workloads() {
+    static const std::vector<Workload> all{
+        {"designation", {.text = "6204 2RS"}},
+        {"size", {.text = "19.95x46.9x14.05"}},
+    };
+    return all;
+}
+
+// A connection failure would otherwise time a lookup that measured nothing.
+class BenchView : public bearing::SearchRunView {
+  public:
+    void showConnectionFailure() override { failed = true; }
+    void setResultCaption(const std::string&) override {}
+    bool failed = false;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+int usage() {
+    std::cerr << "usage: bench-interchange --workload designation|size [--reps N] [--warmup N]\n"
+                 "  runs in a directory holding bde.mdb.\n"
+                 "  prints: warm workload=NAME ms=MEDIAN reps=N records=COUNT\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Workload* chosen = nullptr;
+    int reps = 5;
+    int warmup = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--reps" && hasValue) {
+            reps = std::atoi(argv[++i]);
+        } else if (arg == "--warmup" && hasValue) {
+            warmup = std::atoi(argv[++i]);
+        } else if (arg == "--workload" && hasValue) {
+            const std::string_view name = argv[++i];
+            const auto it = std::find_if(workloads().begin(), workloads().end(),
+                                         [&](const Workload& w) { return w.name == name; });
+            if (it == workloads().end())
+                return usage();
+            chosen = &*it;
+        } else {
+            return usage();
+        }
+    }
+    if (!chosen || reps < 1 || warmup < 0)
+        return usage();
+
+    try {
+        bearing::Connection connection;
+        BenchView view;
+        bearing::interchange::InterchangeLookup lookup(connection, view);
+        std::size_t records = 0;
+        const auto timed = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            records = lookup.lookup(chosen->request).size();
+            const std::chrono::duration<double, std::milli> elapsed =
+                std::chrono::steady_clock::now() - start;
+            if (view.failed)
+                throw std::runtime_error("could not connect to bde.mdb");
+            return elapsed.count();
+        };
+        for (int i = 0; i < warmup; ++i)
+            (void)timed();
+        std::vector<double> times;
+        for (int i = 0; i < reps; ++i)
+            times.push_back(timed());
+        std::printf("warm workload=%s ms=%.3f reps=%d records=%zu\n", chosen->name.data(),
+                    median(times), reps, records);
+    } catch (const std::exception& e) {
+        std::cerr << "bench-interchange: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

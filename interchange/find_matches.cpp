@@ -1,0 +1,265 @@
+// Finding and ranking the rows of a lookup.
+#include "interchange/find_matches.h"
+
+#include "interchange/closure_codes.h"
+#include "interchange/designation_key.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+namespace bearing::interchange {
+
+namespace {
+
+using catalogue::GridColumn;
+
+// How a key matched, best first.
+enum class Fit : std::uint8_t { Whole, Start, Inside };
+
+// Groups in rank order.
+enum class Group : std::uint8_t { Direct, SameModel, Equivalent };
+
+struct Found {
+    Basis basis;
+    Fit fit;
+    Group group;
+};
+
+bool better(const Found& a, const Found& b) {
+    if (a.group != b.group)
+        return a.group < b.group;
+    if (a.fit != b.fit)
+        return a.fit < b.fit;
+    return a.basis < b.basis;
+}
+
+Fit fitOf(std::size_t position, std::size_t keySize, std::size_t patternSize) {
+    if (position != 0)
+        return Fit::Inside;
+    return keySize == patternSize ? Fit::Whole : Fit::Start;
+}
+
+std::optional<std::string_view> cell(const Table& table, const GridColumns& columns,
+                                     std::uint32_t row, GridColumn column) {
+    return table.cell(row, columns[static_cast<std::size_t>(column)]);
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// New model numbers compare as the grid orders them: ignoring ASCII letter case, Null first.
+int compareNewModel(std::optional<std::string_view> a, std::optional<std::string_view> b) {
+    if (!a || !b)
+        return a ? 1 : (b ? -1 : 0);
+    const auto upper = [](char c) {
+        return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    };
+    const std::size_t n = std::min(a->size(), b->size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = upper((*a)[i]);
+        const unsigned char y = upper((*b)[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a->size() < b->size() ? -1 : (a->size() > b->size() ? 1 : 0);
+}
+
+class Matcher {
+  public:
+    Matcher(const ReadRequest& request, const Table& table, const GridColumns& columns,
+            const CatalogueIndex& index)
+        : m_request(request), m_table(table), m_columns(columns), m_index(index) {}
+
+    std::vector<Match> run() {
+        m_given = givenSizes();
+        std::vector<Ranked> ranked;
+        if (!m_request.key.empty()) {
+            findDesignation();
+            bringSameModel();
+            ranked.reserve(m_found.size());
+            for (const auto& [row, found] : m_found) {
+                Match match{row, found.basis, std::nullopt, false};
+                if (m_given.empty() || fitsSizes(match))
+                    ranked.push_back(rank(match, found.group, found.fit));
+            }
+        } else {
+            const auto rows = static_cast<std::uint32_t>(m_table.rowCount());
+            for (std::uint32_t row = 0; row < rows; ++row) {
+                Match match{row, Basis::Size, std::nullopt, false};
+                if (fitsSizes(match) && brandAllows(row))
+                    ranked.push_back(rank(match, Group::Direct, Fit::Whole));
+            }
+        }
+        std::sort(ranked.begin(), ranked.end());
+        std::vector<Match> matches;
+        matches.reserve(ranked.size());
+        for (const Ranked& r : ranked)
+            matches.push_back(r.match);
+        return matches;
+    }
+
+  private:
+    // What a match is ordered by, gathered once so that sorting thousands of
+    // matches reads no table cell twice.
+    struct Ranked {
+        Group group;
+        Fit fit;
+        // A bearing of another type does not replace the starting one, however
+        // close its size: those come after every one that may.
+        bool typeDiffers;
+        double deviation;
+        std::optional<std::string_view> newModel;
+        Match match;
+
+        bool operator<(const Ranked& other) const {
+            if (group != other.group)
+                return group < other.group;
+            if (fit != other.fit)
+                return fit < other.fit;
+            if (typeDiffers != other.typeDiffers)
+                return other.typeDiffers;
+            if (deviation != other.deviation)
+                return deviation < other.deviation;
+            const int order = compareNewModel(newModel, other.newModel);
+            return order != 0 ? order < 0 : match.row < other.match.row;
+        }
+    };
+
+    Ranked rank(const Match& match, Group group, Fit fit) const {
+        return {group,
+                fit,
+                match.typeDiffers,
+                match.deviation.value_or(0),
+                cell(m_table, m_columns, match.row, GridColumn::NewModel),
+                match};
+    }
+
+    bool brandAllows(std::uint32_t row) const {
+        if (m_request.brand.empty())
+            return true;
+        const auto brandModel = cell(m_table, m_columns, row, GridColumn::BrandModel);
+        return brandModel && hasBrand(*brandModel, m_request.brand);
+    }
+
+    void note(std::uint32_t row, Found found) {
+        const auto [it, inserted] = m_found.try_emplace(row, found);
+        if (!inserted && better(found, it->second))
+            it->second = found;
+    }
+
+    // One search of each model column for the part the query and its
+    // equivalents share, then each compared where it occurs.
+    void findDesignation() {
+        const std::string& key = m_request.key;
+        const std::vector<ClosureSite> sites = closureSites(key);
+        std::size_t anchor = key.size();
+        for (const ClosureSite& site : sites)
+            anchor = std::min(anchor, site.anchor);
+        const std::string_view shared = std::string_view(key).substr(0, anchor);
+        constexpr std::array<std::pair<KeyColumn, Basis>, kKeyColumns> kColumns{{
+            {KeyColumn::NewModel, Basis::NewModel},
+            {KeyColumn::OldModel, Basis::OldModel},
+            {KeyColumn::BrandModel, Basis::BrandModel},
+        }};
+        for (const auto& [column, basis] : kColumns) {
+            const KeyText& keys = m_index.keys(column);
+            keys.find(shared, [&, basis = basis](std::uint32_t row, std::size_t position) {
+                const std::string_view rowKey = keys.key(row);
+                const std::string_view rest = rowKey.substr(position);
+                if (rest.starts_with(key)) {
+                    if (brandAllows(row))
+                        note(row,
+                             {basis, fitOf(position, rowKey.size(), key.size()), Group::Direct});
+                    return;
+                }
+                for (const ClosureSite& site : sites)
+                    if (const std::size_t length = equivalentLength(rest, key, site);
+                        length > 0 && brandAllows(row)) {
+                        note(row, {Basis::EquivalentClosure, fitOf(position, rowKey.size(), length),
+                                   Group::Equivalent});
+                        return;
+                    }
+            });
+        }
+    }
+
+    // A row found by its old or brand model brings every row of its new model
+    // number, of any brand: that is how one brand's number reaches the others'.
+    void bringSameModel() {
+        std::vector<std::string_view> models;
+        for (const auto& [row, found] : m_found)
+            if (found.group == Group::Direct &&
+                (found.basis == Basis::OldModel || found.basis == Basis::BrandModel)) {
+                const std::string_view model = m_index.keys(KeyColumn::NewModel).key(row);
+                if (!model.empty())
+                    models.push_back(model);
+            }
+        std::sort(models.begin(), models.end());
+        models.erase(std::unique(models.begin(), models.end()), models.end());
+        for (std::string_view model : models)
+            for (std::uint32_t row : m_index.rowsWithNewModelKey(model))
+                note(row, {Basis::SameModel, Fit::Whole, Group::SameModel});
+    }
+
+    struct GivenSize {
+        SizeColumn column;
+        double value;
+    };
+
+    std::vector<GivenSize> givenSizes() const {
+        std::vector<GivenSize> given;
+        if (m_request.inner)
+            given.push_back({SizeColumn::Inner, m_request.inner->millimetres});
+        if (m_request.outer)
+            given.push_back({SizeColumn::Outer, m_request.outer->millimetres});
+        if (m_request.height)
+            given.push_back({SizeColumn::Height, m_request.height->millimetres});
+        return given;
+    }
+
+    // Sizes typed to a tenth compare with sizes stored as binary fractions:
+    // an edge of the tolerance counts as within it.
+    static double slack(double value) { return 1e-9 * std::max(1.0, std::fabs(value)); }
+
+    bool fitsSizes(Match& match) const {
+        if (m_given.empty())
+            return true;
+        double deviation = 0;
+        for (const GivenSize& size : m_given) {
+            const double stored = m_index.size(size.column, match.row);
+            const double off = std::fabs(stored - size.value);
+            if (std::isnan(stored) || off > m_request.tolerance + slack(size.value))
+                return false;
+            deviation += off;
+        }
+        match.deviation = deviation;
+        if (!m_request.startingType.empty()) {
+            const auto type = cell(m_table, m_columns, match.row, GridColumn::BearingType);
+            match.typeDiffers =
+                trimmed(type.value_or(std::string_view())) != trimmed(m_request.startingType);
+        }
+        return true;
+    }
+
+    const ReadRequest& m_request;
+    const Table& m_table;
+    const GridColumns& m_columns;
+    const CatalogueIndex& m_index;
+    std::unordered_map<std::uint32_t, Found> m_found;
+    std::vector<GivenSize> m_given;
+};
+
+} // namespace
+
+std::vector<Match> findMatches(const ReadRequest& request, const Table& table,
+                               const GridColumns& columns, const CatalogueIndex& index) {
+    return Matcher(request, table, columns, index).run();
+}
+
+} // namespace bearing::interchange

@@ -1,0 +1,140 @@
+// Reading a lookup request and running it through the guarded run.
+#include "interchange/lookup.h"
+
+#include "interchange/catalogue_index.h"
+#include "interchange/designation_key.h"
+#include "interchange/find_matches.h"
+#include "interchange/size_text.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace bearing::interchange {
+
+namespace {
+
+// Longer than any designation or size; a paste of a whole document is refused
+// with a message instead of being searched for.
+constexpr std::size_t kLongestText = 200;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+[[noreturn]] void fail(const QString& message) {
+    throw LookupInputError(message.toStdString());
+}
+
+std::string trimmed(std::string_view text) {
+    const std::string ascii = asciiForms(text);
+    const std::size_t first = ascii.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return ascii.substr(first, ascii.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+void requireText(std::string_view text, const QString& field) {
+    if (!validUtf8(text))
+        fail(QCoreApplication::translate("Interchange", "%1含有不是 UTF-8 文字的字节，请重新输入。")
+                 .arg(field));
+    if (text.size() > kLongestText)
+        fail(QCoreApplication::translate("Interchange", "%1太长（%2 个字节），最多 %3 个字节。")
+                 .arg(field)
+                 .arg(text.size())
+                 .arg(kLongestText));
+}
+
+std::optional<Dimension> dimension(const std::string& text, const QString& field) {
+    if (trimmed(text).empty())
+        return std::nullopt;
+    return readDimension(text, field.toStdString());
+}
+
+} // namespace
+
+ReadRequest readRequest(const LookupRequest& request) {
+    const QString textField = QCoreApplication::translate("Interchange", "型号或尺寸");
+    const QString innerField = QCoreApplication::translate("Interchange", "内径 d");
+    const QString outerField = QCoreApplication::translate("Interchange", "外径 D");
+    const QString heightField = QCoreApplication::translate("Interchange", "高度 B");
+    const QString brandField = QCoreApplication::translate("Interchange", "品牌");
+    requireText(request.text, textField);
+    requireText(request.inner, innerField);
+    requireText(request.outer, outerField);
+    requireText(request.height, heightField);
+    requireText(request.tolerance, QCoreApplication::translate("Interchange", "公差"));
+    requireText(request.brand, brandField);
+    requireText(request.startingType, QCoreApplication::translate("Interchange", "起始型号的类型"));
+
+    ReadRequest read;
+    read.tolerance = readTolerance(request.tolerance);
+    read.inner = dimension(request.inner, innerField);
+    read.outer = dimension(request.outer, outerField);
+    read.height = dimension(request.height, heightField);
+    read.brand = upper(trimmed(request.brand));
+    read.startingType = request.startingType;
+
+    const std::string text = trimmed(request.text);
+    if (const auto size = readSizeText(text)) {
+        if (read.bySize())
+            fail(QCoreApplication::translate(
+                     "Interchange", "尺寸给了两次：“%1”已是尺寸，请不要再另给内径、外径或高度。")
+                     .arg(qs(text)));
+        read.inner = size->inner;
+        read.outer = size->outer;
+        read.height = size->height;
+    } else if (!text.empty()) {
+        const BrandWord brand = leadingBrand(text);
+        if (!brand.brand.empty()) {
+            const std::string word = upper(std::string(brand.brand));
+            if (!read.brand.empty() && read.brand != word)
+                fail(QCoreApplication::translate(
+                         "Interchange", "型号前的品牌“%1”与所选品牌“%2”不同，请只给一个品牌。")
+                         .arg(qs(word), qs(read.brand)));
+            read.brand = word;
+        }
+        read.key = designationKey(brand.rest);
+        if (read.key.empty())
+            fail(brand.brand.empty()
+                     ? QCoreApplication::translate(
+                           "Interchange", "“%1”中没有型号：请写型号的字母和数字，如 6204-2RS。")
+                           .arg(qs(text))
+                     : QCoreApplication::translate("Interchange",
+                                                   "品牌“%1”后没有型号：请写成 %1 6204 这样。")
+                           .arg(qs(brand.brand)));
+    }
+    if (read.key.empty() && !read.bySize())
+        fail(QCoreApplication::translate(
+            "Interchange",
+            "请输入型号（如 6204-2RS）或尺寸（如 20x47x14，或分别给出内径、外径、高度）。"));
+    return read;
+}
+
+LookupResult InterchangeLookup::lookup(const LookupRequest& request) {
+    const ReadRequest read = readRequest(request);
+    LookupResult result;
+    CatalogueRun run(m_connection, m_view);
+    run.setLockTimeout(m_lockTimeout);
+    run.run([&] {
+        const std::shared_ptr<const Table> table = searchableCatalogueTable(m_connection);
+        GridColumns columns{};
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            columns[c] =
+                static_cast<std::size_t>(table->findColumn(catalogue::kGridColumns[c].field));
+        const std::shared_ptr<const CatalogueIndex> index = catalogueIndex(table, columns);
+        result = LookupResult(read, table, columns, findMatches(read, *table, columns, *index));
+        m_connection.keepDecodedTables(m_once ? Connection::Keeping::Beside
+                                              : Connection::Keeping::BeforeReturning);
+    });
+    return result;
+}
+
+} // namespace bearing::interchange
