@@ -327,7 +327,8 @@ void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> use
                 for (const auto& [slot, order] : orders)
                     heldSlots.insert(slot);
                 std::optional<SortKey> toOrder;
-                if (used && used->table == table.get() && !heldSlots.contains(orderSlot(used->key))) {
+                if (used && used->table == table.get() &&
+                    !heldSlots.contains(orderSlot(used->key))) {
                     toOrder = used->key;
                     heldSlots.insert(orderSlot(used->key));
                 }

@@ -37,8 +37,7 @@ std::vector<test::CatalogueRow> rows(int variant) {
     std::vector<test::CatalogueRow> out;
     for (std::size_t i = 0; i < kRows; ++i) {
         const std::string model = std::to_string(rng() % 100000) + "-" + std::to_string(i % 97) +
-                                  "v" + std::to_string(variant) + "p" +
-                                  std::to_string(::getpid());
+                                  "v" + std::to_string(variant) + "p" + std::to_string(::getpid());
         out.push_back({JetValue{model}, JetValue{std::to_string(i)}, JetValue{"SKF " + model},
                        JetValue{static_cast<std::int32_t>(rng() % 400)},
                        JetValue{static_cast<double>(rng() % 200)},
@@ -89,7 +88,8 @@ std::vector<std::uint32_t> rowsOf(const ResultSet& rs) {
 class ConnectionThreadsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("connection_threads_test_" + std::to_string(::getpid()));
+        m_dir =
+            fs::temp_directory_path() / ("connection_threads_test_" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         const char* old = std::getenv("XDG_CACHE_HOME");
@@ -150,8 +150,8 @@ TEST_F(ConnectionThreadsTest, ConnectionsOnSeveralThreadsEachGetTheirOwnRightRow
                 const std::size_t file = (t + r / 3) % files.size();
                 const std::size_t statement = (t + r) % kStatements.size();
                 const std::size_t sort = r % kSorts.size();
-                const std::string where = "thread " + std::to_string(t) + " run " +
-                                          std::to_string(r) + ": ";
+                const std::string where =
+                    "thread " + std::to_string(t) + " run " + std::to_string(r) + ": ";
                 try {
                     c.disconnect();
                     c.setConnectionText("provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +

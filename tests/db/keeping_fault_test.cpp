@@ -78,9 +78,8 @@ class KeepingFaultTest : public ::testing::Test {
         // Content no other test decoded, so that this one decodes and keeps it.
         std::vector<test::CatalogueRow> rows;
         for (std::size_t i = 0; i < kRows; ++i)
-            rows.push_back({JetValue{std::to_string((i * 7919) % kRows) + "-" + name},
-                            test::null, test::text("SKF"),
-                            test::whole(static_cast<std::int32_t>(i % 100)),
+            rows.push_back({JetValue{std::to_string((i * 7919) % kRows) + "-" + name}, test::null,
+                            test::text("SKF"), test::whole(static_cast<std::int32_t>(i % 100)),
                             JetValue{static_cast<double>(i % 50)}, JetValue{std::to_string(i % 9)},
                             test::text("t")});
         m_bytes = test::catalogueImage(rows, test::kMixedDimensions, FileSignature::Working);
