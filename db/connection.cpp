@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace bearing {
@@ -129,9 +130,34 @@ namespace {
 
 // The last content any connection decoded; one is enough, since the program
 // only ever searches its one catalogue.
-std::shared_ptr<Connection::DecodedContent>& lastDecoded() {
-    static std::shared_ptr<Connection::DecodedContent> content;
-    return content;
+struct LastDecoded {
+    std::mutex mutex;
+    std::shared_ptr<Connection::DecodedContent> content;
+};
+
+LastDecoded& lastDecoded() {
+    static LastDecoded last;
+    return last;
+}
+
+std::shared_ptr<Connection::DecodedContent> decodedContent(const ContentKey& key) {
+    LastDecoded& last = lastDecoded();
+    const std::lock_guard lock(last.mutex);
+    if (last.content && last.content->key == key)
+        return last.content;
+    return nullptr;
+}
+
+// The content decoded from `key` from now on: the one another connection
+// adopted meanwhile, or a new one.
+std::shared_ptr<Connection::DecodedContent> adoptContent(const ContentKey& key) {
+    LastDecoded& last = lastDecoded();
+    const std::lock_guard lock(last.mutex);
+    if (!last.content || !(last.content->key == key)) {
+        last.content = std::make_shared<Connection::DecodedContent>();
+        last.content->key = key;
+    }
+    return last.content;
 }
 
 } // namespace
@@ -152,13 +178,20 @@ void Connection::connect() {
                                   "Connection", "连接字符串中没有指定数据库文件（Data Source）。")
                                   .toStdString());
     checkCatalogue(file);
+    // Taken out before it is waited for, so that it is used once whatever
+    // happens next.
+    std::optional<ContentKey> ahead;
+    if (m_ahead && m_ahead->file == file) {
+        std::future<std::optional<ContentKey>> fingerprint = std::move(m_ahead->key);
+        m_ahead.reset();
+        ahead = fingerprint.get();
+    }
     // The signature is left out of the key: the guard changes it on every search.
     std::vector<unsigned char> head;
     ContentKey key;
     try {
-        if (m_ahead && m_ahead->file == file) {
-            key = m_ahead->key.get();
-            m_ahead.reset();
+        if (ahead) {
+            key = *ahead;
             readFileInPieces(file, 0, kWorkingSignature.size(),
                              [&head](std::span<const unsigned char> piece) {
                                  head.insert(head.end(), piece.begin(), piece.end());
@@ -172,8 +205,8 @@ void Connection::connect() {
                                   .toStdString());
     }
     checkSignature(file, head.data(), head.size());
-    auto& last = lastDecoded();
-    if (!last || !(last->key == key)) {
+    std::shared_ptr<DecodedContent> content = decodedContent(key);
+    if (!content) {
         // Content that opened once opens again: a cache entry for it says
         // the checks below passed on these very bytes.
         if (!TableCache(defaultCacheFolder()).holds(key)) {
@@ -183,18 +216,21 @@ void Connection::connect() {
                              image.size() - kWorkingSignature.size());
             openDatabase(std::move(image));
         }
-        last = std::make_shared<DecodedContent>();
-        last->key = key;
+        content = adoptContent(key);
     }
     m_key = key;
-    m_content = last;
+    m_content = std::move(content);
     m_connected = true;
 }
 
 void Connection::fingerprintAhead(const std::string& file) {
-    m_ahead = Fingerprint{file, startBeside([file] {
-                              std::vector<unsigned char> head;
-                              return fileContentKey(file, kWorkingSignature.size(), head);
+    m_ahead = Fingerprint{file, startBeside([file]() noexcept -> std::optional<ContentKey> {
+                              try {
+                                  std::vector<unsigned char> head;
+                                  return fileContentKey(file, kWorkingSignature.size(), head);
+                              } catch (...) {
+                                  return std::nullopt;
+                              }
                           })};
 }
 
@@ -214,11 +250,20 @@ std::shared_ptr<const Table> Connection::table(std::string_view name) {
         throw ConnectionError(
             QCoreApplication::translate("Connection", "数据库连接没有打开。").toStdString());
     const std::string key = lowerAscii(name);
-    if (const auto it = m_content->tables.find(key); it != m_content->tables.end())
-        return it->second;
+    {
+        const std::lock_guard lock(m_content->mutex);
+        if (const auto it = m_content->tables.find(key); it != m_content->tables.end())
+            return it->second;
+    }
+    // Loaded or decoded without the lock; a connection that got the same
+    // table in the meantime has it kept first, and that one serves both.
     if (auto kept = TableCache(defaultCacheFolder()).load(m_key, name)) {
-        m_content->keptOrders[key] = slotsOf(*kept);
-        return m_content->tables.emplace(key, std::move(kept)).first->second;
+        std::set<std::size_t> keptSlots = slotsOf(*kept);
+        const std::lock_guard lock(m_content->mutex);
+        const auto [it, added] = m_content->tables.emplace(key, std::move(kept));
+        if (added)
+            m_content->keptOrders[key] = std::move(keptSlots);
+        return it->second;
     }
     if (!m_database) {
         // This content was opened before but not this table: read the file
@@ -236,12 +281,12 @@ std::shared_ptr<const Table> Connection::table(std::string_view name) {
     }
     try {
         auto t = m_database->readTable(name);
-        m_content->tables.emplace(key, t);
         // The file image is not needed once its table is decoded: later
         // searches on this content only fingerprint the file, and one naming
         // another table reads it again.
         m_database.reset();
-        return t;
+        const std::lock_guard lock(m_content->mutex);
+        return m_content->tables.emplace(key, std::move(t)).first->second;
     } catch (const JetFormatError& e) {
         throw ConnectionError(
             QCoreApplication::translate("Connection", "无法读取数据库文件“%1”：%2")
@@ -250,66 +295,94 @@ std::shared_ptr<const Table> Connection::table(std::string_view name) {
     }
 }
 
-void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> used) {
-    // Writings done meanwhile are collected; one still going on writes
-    // another entry file, and each appears whole.
-    std::erase_if(m_keeping, [](std::future<void>& writing) {
-        if (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return false;
-        writing.get();
-        return true;
-    });
+void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> used) noexcept {
     if (!m_content)
         return;
-    // Each table is written as it stands now: a view of its cells and of the
-    // orders it holds, which later searches may add to while it is written.
-    // The used order, when the table lacks it, is computed on that view by
-    // the writing, so the table itself is never changed from two threads.
-    struct ToKeep {
-        std::string name;
-        std::shared_ptr<const Table> table;
-        std::optional<SortKey> toOrder;
-    };
-    std::vector<ToKeep> toKeep;
-    for (const auto& [key, table] : m_content->tables) {
-        if (!table)
-            continue;
-        std::set<std::size_t> heldSlots = slotsOf(*table);
-        std::optional<SortKey> toOrder;
-        if (used && used->table == table.get() && !keptTableOrder(*table, used->key)) {
-            toOrder = used->key;
-            heldSlots.insert(orderSlot(used->key));
+    try {
+        // Writings done meanwhile are collected; one still going on writes
+        // another entry file, and each appears whole.
+        std::erase_if(m_keeping, [](const std::future<void>& writing) {
+            return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        const TableCache cache(defaultCacheFolder());
+        if (!cache.keepsAnything())
+            return;
+        // Each table is written as it stands now: a view of its cells and of
+        // the orders it holds, which later searches may add to while it is
+        // written. The used order, when the table lacks it, is computed on
+        // that view by the writing, so the table itself is never changed from
+        // two threads.
+        struct ToKeep {
+            std::string name;
+            std::shared_ptr<const Table> table;
+            std::optional<SortKey> toOrder;
+            std::set<std::size_t> orderSlots;
+        };
+        std::vector<ToKeep> toKeep;
+        {
+            const std::lock_guard lock(m_content->mutex);
+            for (const auto& [key, table] : m_content->tables) {
+                if (!table)
+                    continue;
+                std::map<std::size_t, std::span<const std::uint32_t>> orders = table->orders();
+                std::set<std::size_t> heldSlots;
+                for (const auto& [slot, order] : orders)
+                    heldSlots.insert(slot);
+                std::optional<SortKey> toOrder;
+                if (used && used->table == table.get() &&
+                    !heldSlots.contains(orderSlot(used->key))) {
+                    toOrder = used->key;
+                    heldSlots.insert(orderSlot(used->key));
+                }
+                const auto kept = m_content->keptOrders.find(key);
+                if (kept != m_content->keptOrders.end() &&
+                    std::includes(kept->second.begin(), kept->second.end(), heldSlots.begin(),
+                                  heldSlots.end()))
+                    continue;
+                toKeep.push_back({key,
+                                  std::make_shared<const Table>(
+                                      table->name(), table->columns(), table->rowCount(),
+                                      table->cells(), table->text(), std::move(orders), table),
+                                  toOrder, std::move(heldSlots)});
+            }
         }
-        const auto kept = m_content->keptOrders.find(key);
-        if (kept != m_content->keptOrders.end() &&
-            std::includes(kept->second.begin(), kept->second.end(), heldSlots.begin(),
-                          heldSlots.end()))
-            continue;
-        toKeep.push_back(
-            {key,
-             std::make_shared<const Table>(table->name(), table->columns(), table->rowCount(),
-                                           table->cells(), table->text(), table->orders(), table),
-             toOrder});
-        m_content->keptOrders[key] = std::move(heldSlots);
+        if (toKeep.empty())
+            return;
+        // Whatever fails here is not kept, and not noted as kept: the next
+        // keeping writes it again.
+        auto write = [cache, key = m_key, content = m_content,
+                      toKeep = std::move(toKeep)]() noexcept {
+            for (const ToKeep& each : toKeep) {
+                try {
+                    if (each.toOrder)
+                        (void)tableOrder(*each.table, *each.toOrder);
+                    if (!cache.store(key, each.name, *each.table))
+                        continue;
+                    const std::lock_guard lock(content->mutex);
+                    content->keptOrders[each.name] = each.orderSlots;
+                } catch (...) {
+                    // Left for the next keeping, as a failed store is.
+                }
+            }
+        };
+        if (keeping == Keeping::BeforeReturning) {
+            write();
+            return;
+        }
+        std::future<void> writing = startBeside(std::move(write));
+        if (writing.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+            writing.wait();
+        else
+            m_keeping.push_back(std::move(writing));
+    } catch (...) {
+        // Memory ran out before the writing could start: the tables stay
+        // unkept until the next keeping.
     }
-    auto write = [cache = TableCache(defaultCacheFolder()), key = m_key,
-                  toKeep = std::move(toKeep)] {
-        for (const auto& [name, table, toOrder] : toKeep) {
-            if (toOrder)
-                (void)tableOrder(*table, *toOrder);
-            cache.store(key, name, *table);
-        }
-    };
-    if (keeping == Keeping::Beside)
-        m_keeping.push_back(startBeside(std::move(write)));
-    else
-        write();
 }
 
-void Connection::finishKeeping() {
-    // A deferred start (no thread to be had) writes here.
-    for (std::future<void>& writing : m_keeping)
-        writing.get();
+void Connection::finishKeeping() noexcept {
+    for (const std::future<void>& writing : m_keeping)
+        writing.wait();
     m_keeping.clear();
 }
 

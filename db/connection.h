@@ -10,6 +10,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -25,6 +26,10 @@ class ConnectionError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A connection, and the result sets over it, is used by one thread at a time.
+// Connections on different threads may search at once: the decoded content
+// they share, its tables and the orders and masks kept with those, is guarded
+// where it is shared, and the rows a search hands out are read without a lock.
 class Connection {
   public:
     Connection() = default;
@@ -54,7 +59,9 @@ class Connection {
     // work on it meanwhile (the search run copies the catalogue); the next
     // connect() to that same file takes this fingerprint instead of reading
     // the file again. The fingerprint leaves out the first 16 bytes, so the
-    // caller may rewrite those meanwhile, and nothing else.
+    // caller may rewrite those meanwhile, and nothing else. A fingerprint that
+    // fails is forgotten: connect() then reads the file itself, and reports
+    // what is wrong with it then.
     void fingerprintAhead(const std::string& file);
     [[nodiscard]] bool connected() const { return m_connected; }
 
@@ -67,10 +74,13 @@ class Connection {
 
     // Keeps the tables decoded so far, with the orders computed on them, in
     // the cache folder for later processes; writes only what the folder does
-    // not hold yet. Never throws: without the cache a search is only slower.
+    // not hold yet. Never throws: without the cache a search is only slower,
+    // and whatever fails to be kept (a full disk, memory running out while
+    // the order is computed) is tried again by the next keeping.
     // Written before returning, so that a search that follows has the
     // processor to itself, or, for a process that only shows the rows and
-    // ends, beside it while it does; the destructor waits for that writing.
+    // ends, beside it while it does (at once when no thread can be started);
+    // the destructor waits for that writing.
     // `used`, the order a statement just used on one of the tables, is kept
     // with it even where the statement only sorted its matches: the writing
     // orders every row first, so that the next process on this content
@@ -81,16 +91,20 @@ class Connection {
         SortKey key;
     };
     void keepDecodedTables(Keeping keeping = Keeping::BeforeReturning,
-                           std::optional<UsedOrder> used = std::nullopt);
+                           std::optional<UsedOrder> used = std::nullopt) noexcept;
     // Waits until what keepDecodedTables() handed over is written.
-    void finishKeeping();
+    void finishKeeping() noexcept;
 
     // Decoded tables of the content last connected to, shared by every
     // connection in the process.
     struct DecodedContent {
         ContentKey key;
+        // Guards the two maps: connections on other threads, and their
+        // keeping, read and add to them.
+        std::mutex mutex;
         std::map<std::string, std::shared_ptr<const Table>> tables;
-        // The orders (by slot) the cache folder holds with each table.
+        // The orders (by slot) the cache folder holds with each table, noted
+        // once the writing succeeded.
         std::map<std::string, std::set<std::size_t>> keptOrders;
     };
 
@@ -104,7 +118,7 @@ class Connection {
     std::string m_text;
     struct Fingerprint {
         std::string file;
-        std::future<ContentKey> key;
+        std::future<std::optional<ContentKey>> key; // nullopt: the fingerprint failed
     };
     std::optional<Fingerprint> m_ahead;
     std::vector<std::future<void>> m_keeping;

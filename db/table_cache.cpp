@@ -287,29 +287,32 @@ std::shared_ptr<const Table> TableCache::load(const ContentKey& key,
     return tableFromCacheEntry(bytes, size, key, tableName, std::move(entry));
 }
 
-void TableCache::store(const ContentKey& key, std::string_view tableName,
+bool TableCache::store(const ContentKey& key, std::string_view tableName,
                        const Table& table) const {
     if (m_folder.empty())
-        return;
+        return false;
     try {
-        write(key, tableName, table);
+        return write(key, tableName, table);
     } catch (const std::exception&) {
         // A full disk or an unreadable folder leaves the next process to decode the file again.
+        return false;
     }
 }
 
-void TableCache::write(const ContentKey& key, std::string_view tableName,
+bool TableCache::write(const ContentKey& key, std::string_view tableName,
                        const Table& table) const {
     std::error_code ec;
     std::filesystem::create_directories(m_folder, ec);
     if (ec)
-        return;
+        return false;
 
     const std::vector<unsigned char> names = namesSection(table);
     const std::span<const Table::Cell> cells = table.cells();
     const std::string_view text = table.text();
     const std::uint64_t orderBytes = padded(table.rowCount() * sizeof(std::uint32_t));
     const std::array<unsigned char, 8> zeros{};
+    // One look at the orders: another thread may add to the table's meanwhile.
+    const std::map<std::size_t, std::span<const std::uint32_t>> orders = table.orders();
 
     Header h{};
     h.magic = kMagic;
@@ -321,7 +324,7 @@ void TableCache::write(const ContentKey& key, std::string_view tableName,
     h.keySize = key.size;
     h.rowCount = table.rowCount();
     h.columnCount = static_cast<std::uint32_t>(table.columnCount());
-    h.orderCount = static_cast<std::uint32_t>(table.orders().size());
+    h.orderCount = static_cast<std::uint32_t>(orders.size());
     h.namesBytes = names.size();
     h.textBytes = text.size();
     h.byteOrderMark = kByteOrderMark;
@@ -332,8 +335,8 @@ void TableCache::write(const ContentKey& key, std::string_view tableName,
     std::vector<std::span<const std::byte>> pieces{std::as_bytes(std::span(names)),
                                                    std::as_bytes(cells)};
     std::vector<std::uint64_t> slots;
-    slots.reserve(table.orders().size());
-    for (const auto& [slot, order] : table.orders()) {
+    slots.reserve(orders.size());
+    for (const auto& [slot, order] : orders) {
         slots.push_back(slot);
         pieces.push_back(std::as_bytes(std::span(&slots.back(), 1)));
         pieces.push_back(std::as_bytes(order));
@@ -343,7 +346,7 @@ void TableCache::write(const ContentKey& key, std::string_view tableName,
 
     XXH3_state_t* state = XXH3_createState();
     if (!state)
-        return;
+        return false;
     XXH3_64bits_reset(state);
     const auto* headerBytes = reinterpret_cast<const unsigned char*>(&h);
     XXH3_64bits_update(state, headerBytes + kChecked, kHeaderSize - kChecked);
@@ -356,8 +359,10 @@ void TableCache::write(const ContentKey& key, std::string_view tableName,
     // Replaced whole by a rename, so that a process reading the old entry in
     // place keeps it. Not flushed: an entry lost or damaged by a crash fails
     // its checksum and is rebuilt.
-    if (replaceFileUnflushed(entryPath(key, tableName), kTemporaryPrefix, pieces))
-        prune();
+    if (!replaceFileUnflushed(entryPath(key, tableName), kTemporaryPrefix, pieces))
+        return false;
+    prune();
+    return true;
 }
 
 void TableCache::prune() const {

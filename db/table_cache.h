@@ -30,13 +30,18 @@ class TableCache {
     [[nodiscard]] std::shared_ptr<const Table> load(const ContentKey& key,
                                                     std::string_view tableName) const;
 
+    // Whether entries are kept at all: not without a folder, nor by a build
+    // that cannot tell itself apart from others.
+    [[nodiscard]] bool keepsAnything() const { return !m_folder.empty(); }
+
     // Whether the folder holds an entry for some table of the content `key`.
     [[nodiscard]] bool holds(const ContentKey& key) const;
 
     // Keeps `table`, decoded from the content `key`, with the orders it holds.
     // The entry appears whole or not at all, and entries beyond the newest few
-    // are removed. Failing to keep it costs only speed, so nothing is thrown.
-    void store(const ContentKey& key, std::string_view tableName, const Table& table) const;
+    // are removed. Failing to keep it costs only speed, so nothing is thrown;
+    // the result says whether the entry was written.
+    bool store(const ContentKey& key, std::string_view tableName, const Table& table) const;
 
     // Entries kept in the folder; older ones are removed when a new one is stored.
     static constexpr std::size_t kEntriesKept = 4;
@@ -45,7 +50,8 @@ class TableCache {
     [[nodiscard]] static std::string contentPrefix(const ContentKey& key);
     [[nodiscard]] std::filesystem::path entryPath(const ContentKey& key,
                                                   std::string_view tableName) const;
-    void write(const ContentKey& key, std::string_view tableName, const Table& table) const;
+    [[nodiscard]] bool write(const ContentKey& key, std::string_view tableName,
+                             const Table& table) const;
     void prune() const;
 
     std::filesystem::path m_folder;

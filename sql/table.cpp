@@ -20,7 +20,9 @@ Table::Table(std::string name, std::vector<Column> columns, std::size_t rowCount
              std::shared_ptr<const void> owner)
     : m_name(std::move(name)), m_columns(std::move(columns)), m_cellView(cells.data()),
       m_textView(text.data()), m_textSize(text.size()), m_rowCount(rowCount),
-      m_owner(std::move(owner)), m_orders(std::move(orders)) {}
+      m_owner(std::move(owner)) {
+    m_kept->orders = std::move(orders);
+}
 
 int Table::findColumn(std::string_view name) const {
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
@@ -97,26 +99,41 @@ void Table::reserve(std::size_t rows, std::size_t textBytes) {
 }
 
 std::optional<std::span<const std::uint32_t>> Table::cachedOrder(std::size_t key) const {
-    const auto it = m_orders.find(key);
-    if (it == m_orders.end())
+    const std::lock_guard lock(m_kept->mutex);
+    const auto it = m_kept->orders.find(key);
+    if (it == m_kept->orders.end())
         return std::nullopt;
     return it->second;
 }
 
 std::span<const std::uint32_t> Table::storeOrder(std::size_t key,
                                                  std::vector<std::uint32_t> order) const {
-    return m_orders[key] = m_ownedOrders.emplace_back(std::move(order));
+    const std::lock_guard lock(m_kept->mutex);
+    if (const auto it = m_kept->orders.find(key); it != m_kept->orders.end())
+        return it->second;
+    return m_kept->orders[key] = m_kept->ownedOrders.emplace_back(std::move(order));
+}
+
+std::map<std::size_t, std::span<const std::uint32_t>> Table::orders() const {
+    const std::lock_guard lock(m_kept->mutex);
+    return m_kept->orders;
 }
 
 std::vector<std::span<const BigramMask>>
 Table::bigramMasks(std::span<const std::size_t> columns) const {
     std::vector<std::size_t> missing;
-    for (const std::size_t column : columns)
-        if (!m_masks.contains(column) &&
-            std::find(missing.begin(), missing.end(), column) == missing.end())
-            missing.push_back(column);
+    {
+        const std::lock_guard lock(m_kept->mutex);
+        for (const std::size_t column : columns)
+            if (!m_kept->masks.contains(column) &&
+                std::find(missing.begin(), missing.end(), column) == missing.end())
+                missing.push_back(column);
+    }
+    // Computed without the lock, so that a search on another thread that
+    // needs no new masks is not held up; should two threads compute the same
+    // masks, the first kept stays.
+    std::vector<GrowingBuffer<BigramMask>> computed(missing.size());
     if (!missing.empty()) {
-        std::vector<GrowingBuffer<BigramMask>> computed(missing.size());
         std::vector<BigramMask*> out;
         for (GrowingBuffer<BigramMask>& masks : computed)
             out.push_back(masks.extend(m_rowCount));
@@ -137,12 +154,13 @@ Table::bigramMasks(std::span<const std::size_t> columns) const {
         } else {
             fill(0, m_rowCount);
         }
-        for (std::size_t i = 0; i < missing.size(); ++i)
-            m_masks.emplace(missing[i], std::move(computed[i]));
     }
+    const std::lock_guard lock(m_kept->mutex);
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        m_kept->masks.try_emplace(missing[i], std::move(computed[i]));
     std::vector<std::span<const BigramMask>> spans;
     for (const std::size_t column : columns) {
-        const GrowingBuffer<BigramMask>& masks = m_masks.at(column);
+        const GrowingBuffer<BigramMask>& masks = m_kept->masks.at(column);
         spans.emplace_back(masks.data(), masks.size());
     }
     return spans;

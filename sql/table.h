@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -100,13 +101,17 @@ class Table {
 
     // Orders of all rows computed once and kept with the table, because a
     // decoded table serves every later search on the same file. `key` names
-    // the order (its meaning is the caller's); nullopt until stored.
+    // the order (its meaning is the caller's); nullopt until stored. A table
+    // shared between threads may be given orders and masks from any of them:
+    // what is kept never moves, so the spans handed out stay valid and are
+    // read without a lock.
     [[nodiscard]] std::optional<std::span<const std::uint32_t>> cachedOrder(std::size_t key) const;
+    // Keeps `order` under `key`; an order another thread stored there first
+    // is kept instead, and returned.
     std::span<const std::uint32_t> storeOrder(std::size_t key,
                                               std::vector<std::uint32_t> order) const;
-    [[nodiscard]] const std::map<std::size_t, std::span<const std::uint32_t>>& orders() const {
-        return m_orders;
-    }
+    // The orders kept so far, as they are at the call.
+    [[nodiscard]] std::map<std::size_t, std::span<const std::uint32_t>> orders() const;
 
     // Every row's bigram mask (0 for Null) of each of `columns`, in their
     // order. Computed the first time in one pass over the rows, which shares
@@ -129,9 +134,15 @@ class Table {
     std::size_t m_textSize = 0;
     std::size_t m_rowCount = 0;
     std::shared_ptr<const void> m_owner;
-    mutable std::map<std::size_t, std::span<const std::uint32_t>> m_orders;
-    mutable std::list<std::vector<std::uint32_t>> m_ownedOrders;
-    mutable std::map<std::size_t, GrowingBuffer<BigramMask>> m_masks;
+    // What searches add to the table once it is complete. The lock is taken
+    // once a search, never a row; held apart so that the table stays movable.
+    struct Kept {
+        std::mutex mutex;
+        std::map<std::size_t, std::span<const std::uint32_t>> orders;
+        std::list<std::vector<std::uint32_t>> ownedOrders;
+        std::map<std::size_t, GrowingBuffer<BigramMask>> masks;
+    };
+    std::unique_ptr<Kept> m_kept = std::make_unique<Kept>();
 };
 
 } // namespace bearing

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -269,6 +271,32 @@ TEST_F(ConnectionFileTest, FailedConnectLeavesAnEarlierConnectionAloneWhenAlread
     EXPECT_NE(c.table("ZQbearing"), nullptr);
     c.disconnect();
     EXPECT_THROW(c.connect(), ConnectionError);
+}
+
+// A fingerprint taken ahead that failed, the file missing at that instant, is forgotten: the
+// next connect reads the file as it is then, and reports what is wrong with it as its own error.
+TEST_F(ConnectionFileTest, FailedFingerprintAheadIsForgottenAndTheFileReadAsItIsThen) {
+    const fs::path file = m_dir / "bde.mdb";
+    // Long enough for a fingerprint of a missing file to have failed.
+    const auto fingerprintFails = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    };
+    Connection c = connectionTo(file);
+
+    c.fingerprintAhead(file.string());
+    fingerprintFails();
+    write("bde.mdb", smallCatalogue(FileSignature::Working, "6206"));
+    ASSERT_NO_THROW(c.connect());
+    EXPECT_EQ(c.table("ZQbearing")->cell(0, 0), "6206");
+
+    c.disconnect();
+    fs::remove(file);
+    c.fingerprintAhead(file.string());
+    fingerprintFails();
+    EXPECT_THROW(c.connect(), ConnectionError);
+    write("bde.mdb", smallCatalogue(FileSignature::Working, "6207"));
+    ASSERT_NO_THROW(c.connect());
+    EXPECT_EQ(c.table("ZQbearing")->cell(0, 0), "6207");
 }
 
 // A file cut at a page boundary passes the header checks; losing pages must
