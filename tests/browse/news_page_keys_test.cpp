@@ -157,7 +157,7 @@ void NewsPageKeysTest::offlinePageLeavesEveryKeyToTheCommands() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
         QTRY_COMPARE_WITH_TIMEOUT(form.findChild<QTabWidget*>("PageControl2")->tabText(0),
                                   QString("轴承信息查询结果：1条记录相符"), 10000);
-        QCOMPARE(pages->currentIndex(), 3);
+        QCOMPARE(pages->currentWidget(), form.findChild<QWidget*>("TabSheet6"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 0, 10000);

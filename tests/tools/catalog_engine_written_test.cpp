@@ -2,61 +2,31 @@
 // Jet 3 and Jet 4, with statements of the kinds the search makes: like on text,
 // like and = on numbers stored as Byte, Long, Double, Currency and Decimal.
 #include "tests/support/case_name.h"
+#include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+using namespace bearing;
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kData = fs::path(BEARING_SOURCE_DIR) / "tests" / "data" / "engine-written";
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Outcome run(const std::vector<std::string>& args) {
-    const fs::path dir =
+test::ProgramOutcome run(const std::vector<std::string>& args) {
+    const fs::path scratch =
         fs::temp_directory_path() / ("catalog_engine_written_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path out = dir / "stdout";
-    const fs::path err = dir / "stderr";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0)
-            ::_exit(127);
-        std::vector<char*> argv{const_cast<char*>(BEARING_CATALOG_EXE)};
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(BEARING_CATALOG_EXE, argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
-    fs::remove_all(dir);
+    fs::create_directories(scratch);
+    test::ProgramOutcome outcome = test::runProgram(BEARING_CATALOG_EXE, args, {{}, scratch});
+    fs::remove_all(scratch);
     return outcome;
 }
 
@@ -79,7 +49,7 @@ class CatalogEngineWritten : public ::testing::TestWithParam<Statement> {};
 TEST_P(CatalogEngineWritten, SqlFindsTheRowsTheEngineWould) {
     const Statement& s = GetParam();
     const fs::path file = kData / s.file;
-    const Outcome r = run({"sql", "--db", file.string(), s.statement});
+    const test::ProgramOutcome r = run({"sql", "--db", file.string(), s.statement});
     EXPECT_EQ(r.status, 0) << r.err;
     const std::size_t lines =
         static_cast<std::size_t>(std::count(s.rows, s.rows + std::strlen(s.rows), '\n'));
@@ -121,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
     bearing::test::CaseName());
 
 TEST(CatalogEngineWrittenExport, ExportsJet3TextAsUtf8) {
-    const Outcome r = run({"export", "--table", "轴承表", (kData / "V1997-cp936.mdb").string()});
+    const test::ProgramOutcome r =
+        run({"export", "--table", "轴承表", (kData / "V1997-cp936.mdb").string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "\xEF\xBB\xBF" + std::string(kTable1Header) +
                          "a,b,0,0,0,0,1981-12-12,0,False\n" +

@@ -2,16 +2,14 @@
 // one written by our writer, and one the database engine wrote.
 #include "jet/file_signature.h"
 #include "jet/jet_writer.h"
+#include "tests/support/catalogue_file.h"
+#include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,28 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Bytes readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
 
 Bytes catalogue() {
     JetWriter writer("ZQbearing", {{"newNO", JetColumnType::Text},
@@ -81,29 +57,9 @@ class CatalogInterchange : public ::testing::Test {
     void TearDown() override { fs::remove_all(m_root); }
 
     // Runs bearing-catalog in the work directory with LANG set to `language`.
-    Outcome run(const std::vector<std::string>& args, const char* language = "C") const {
-        const fs::path out = m_root / "stdout";
-        const fs::path err = m_root / "stderr";
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 ||
-                ::chdir(m_dir.c_str()) != 0)
-                ::_exit(127);
-            ::unsetenv("LC_ALL");
-            ::unsetenv("LC_MESSAGES");
-            ::setenv("LANG", language, 1);
-            std::vector<char*> argv{const_cast<char*>(BEARING_CATALOG_EXE)};
-            for (const auto& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(BEARING_CATALOG_EXE, argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
+    test::ProgramOutcome run(const std::vector<std::string>& args,
+                             const char* language = "C") const {
+        return test::runProgram(BEARING_CATALOG_EXE, args, {m_dir, m_root, language});
     }
 
     std::set<std::string> filesLeft() const {
@@ -121,8 +77,8 @@ constexpr const char* kHeader = "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依�
 
 TEST_F(CatalogInterchange, BrandModelReachesTheOtherBrandsAndTheFileStaysAtRest) {
     const Bytes written = catalogue();
-    writeBytes(m_dir / "bde.mdb", written);
-    const Outcome r = run({"interchange", "nsk 6204 ddu"});
+    test::writeFile(m_dir / "bde.mdb", written);
+    const test::ProgramOutcome r = run({"interchange", "nsk 6204 ddu"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, std::string(kHeader) +
                          "6204-2RS,180204,NSK 6204DDU,47,20,14,深沟球轴承 0类,品牌型号,\n"
@@ -130,13 +86,14 @@ TEST_F(CatalogInterchange, BrandModelReachesTheOtherBrandsAndTheFileStaysAtRest)
                          "6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类,同型号,\n");
     EXPECT_EQ(r.err,
               "designation 6204DDU, brand NSK\n互换查询结果：3条，其中品牌型号1条、同型号2条\n");
-    EXPECT_EQ(readBytes(m_dir / "bde.mdb"), written);
+    EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), written);
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
 }
 
 TEST_F(CatalogInterchange, MeasuredSizeAndEquivalentShieldInChinese) {
-    writeBytes(m_dir / "bde.mdb", catalogue());
-    Outcome r = run({"interchange", "--size", "19.9,47.1,", "--tolerance", "0.1"}, "zh_CN.UTF-8");
+    test::writeFile(m_dir / "bde.mdb", catalogue());
+    test::ProgramOutcome r =
+        run({"interchange", "--size", "19.9,47.1,", "--tolerance", "0.1"}, "zh_CN.UTF-8");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, std::string(kHeader) +
                          "6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类,尺寸,0.2\n"
@@ -153,8 +110,8 @@ TEST_F(CatalogInterchange, MeasuredSizeAndEquivalentShieldInChinese) {
 }
 
 TEST_F(CatalogInterchange, SameSizeMarksAnotherType) {
-    writeBytes(m_dir / "bde.mdb", catalogue());
-    const Outcome r = run({"interchange", "--same-size", "NJ210E"});
+    test::writeFile(m_dir / "bde.mdb", catalogue());
+    const test::ProgramOutcome r = run({"interchange", "--same-size", "NJ210E"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依据,Δ,类型不同\n"
                      "NJ210E,42210E,SKF NJ210ECP,90,50,20,圆柱滚子轴承 2类,尺寸,0,\n"
@@ -163,7 +120,7 @@ TEST_F(CatalogInterchange, SameSizeMarksAnotherType) {
 }
 
 TEST_F(CatalogInterchange, ExplainNeedsNoCatalogue) {
-    const Outcome r = run({"interchange", "--explain", "SKF 6204-2RS1/C3"});
+    const test::ProgramOutcome r = run({"interchange", "--explain", "SKF 6204-2RS1/C3"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("后置代号,2RS1,两面接触式密封,"), std::string::npos) << r.out;
     EXPECT_EQ(r.err, "SKF 6204 深沟球轴承 · 2RS1 两面接触式密封 · C3 径向游隙大于普通组\n");
@@ -172,8 +129,8 @@ TEST_F(CatalogInterchange, ExplainNeedsNoCatalogue) {
 
 TEST_F(CatalogInterchange, BadInputSaysWhatToFixInTheUsersLanguageAndTouchesNothing) {
     const Bytes written = catalogue();
-    writeBytes(m_dir / "bde.mdb", written);
-    Outcome r = run({"interchange", "x"});
+    test::writeFile(m_dir / "bde.mdb", written);
+    test::ProgramOutcome r = run({"interchange", "x"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("such as 20x47x14"), std::string::npos) << r.err;
     r = run({"interchange", "6204", "--tolerance", "-1"}, "zh_CN.UTF-8");
@@ -181,7 +138,7 @@ TEST_F(CatalogInterchange, BadInputSaysWhatToFixInTheUsersLanguageAndTouchesNoth
     EXPECT_NE(r.err.find("公差“-1”无效"), std::string::npos) << r.err;
     r = run({"interchange", "--size", "1,2,3,4"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(readBytes(m_dir / "bde.mdb"), written);
+    EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), written);
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
 }
 
@@ -190,13 +147,13 @@ TEST_F(CatalogInterchange, BadInputSaysWhatToFixInTheUsersLanguageAndTouchesNoth
 TEST_F(CatalogInterchange, EngineWrittenFileWithoutTheTableIsRefusedByName) {
     const fs::path engineWritten =
         fs::path(BEARING_SOURCE_DIR) / "tests" / "data" / "engine-written" / "V2003-test.mdb";
-    const Bytes original = readBytes(engineWritten);
+    const Bytes original = test::readBytes(engineWritten);
     ASSERT_GT(original.size(), 16u);
-    writeBytes(m_dir / "bde.mdb", original);
-    const Outcome r = run({"interchange", "6204"});
+    test::writeFile(m_dir / "bde.mdb", original);
+    const test::ProgramOutcome r = run({"interchange", "6204"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("ZQbearing"), std::string::npos) << r.err;
-    const Bytes after = readBytes(m_dir / "bde.mdb");
+    const Bytes after = test::readBytes(m_dir / "bde.mdb");
     ASSERT_EQ(after.size(), original.size());
     EXPECT_TRUE(std::equal(after.begin() + 16, after.end(), original.begin() + 16));
 }

@@ -3,17 +3,15 @@
 #include "jet/jet_writer.h"
 
 #include "tests/support/case_name.h"
+#include "tests/support/catalogue_file.h"
+#include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -23,28 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Bytes readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
 
 // Columns out of grid order and two the grid does not show, so that query has
 // to pick and order its seven while sql prints them all.
@@ -96,26 +72,8 @@ class CatalogQuery : public ::testing::Test {
 
     // Runs bearing-catalog in the work directory; its output goes to files
     // beside it, so the directory holds only what the program leaves there.
-    Outcome run(const std::vector<std::string>& args) const {
-        const fs::path out = m_root / "stdout";
-        const fs::path err = m_root / "stderr";
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 ||
-                ::chdir(m_dir.c_str()) != 0)
-                ::_exit(127);
-            std::vector<char*> argv{const_cast<char*>(BEARING_CATALOG_EXE)};
-            for (const auto& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(BEARING_CATALOG_EXE, argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
+    test::ProgramOutcome run(const std::vector<std::string>& args) const {
+        return test::runProgram(BEARING_CATALOG_EXE, args, {m_dir, m_root});
     }
 
     std::set<std::string> filesLeft() const {
@@ -145,7 +103,7 @@ TEST_P(CatalogPrintSql, PrintsTheStatementAsTheEngineReceivesIt) {
     std::vector<std::string> args{"query"};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     args.emplace_back("--print-sql");
-    const Outcome r = run(args);
+    const test::ProgramOutcome r = run(args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, GetParam().statement);
     EXPECT_EQ(r.err, "");
@@ -178,8 +136,9 @@ TEST_F(CatalogQuery, WorkedExampleListsTheMatchingRowsAndSealsTheFileAgain) {
     for (const FileSignature signature : {FileSignature::AtRest, FileSignature::Working}) {
         SCOPED_TRACE(signature == FileSignature::AtRest ? "at rest" : "working");
         const Bytes original = catalogue(signature);
-        writeBytes(m_dir / "bde.mdb", original);
-        const Outcome r = run({"query", "--model", "6204", "--outer", "47", "--brand", "SKF"});
+        test::writeFile(m_dir / "bde.mdb", original);
+        const test::ProgramOutcome r =
+            run({"query", "--model", "6204", "--outer", "47", "--brand", "SKF"});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, std::string(kHeader) +
                              "6204,204,SKF 6204,47,20,14,深沟球轴承 0类\n"
@@ -187,13 +146,13 @@ TEST_F(CatalogQuery, WorkedExampleListsTheMatchingRowsAndSealsTheFileAgain) {
                              "6204-Z,60204,SKF 6204-Z,47,20,14,深沟球轴承 0类\n");
         EXPECT_EQ(r.err, "轴承信息查询结果：3条记录相符\n");
         EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
-        EXPECT_EQ(readBytes(m_dir / "bde.mdb"), catalogue(FileSignature::AtRest));
+        EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), catalogue(FileSignature::AtRest));
     }
 }
 
 TEST_F(CatalogQuery, SortReordersTheRowsAndNoMatchStillSucceeds) {
-    writeBytes(m_dir / "bde.mdb", catalogue(FileSignature::AtRest));
-    Outcome r = run({"query", "--brand", "SKF", "--sort", "WJIN DESC"});
+    test::writeFile(m_dir / "bde.mdb", catalogue(FileSignature::AtRest));
+    test::ProgramOutcome r = run({"query", "--brand", "SKF", "--sort", "WJIN DESC"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, std::string(kHeader) +
                          "6205,205,SKF 6205,52,25,15,深沟球轴承 0类\n"
@@ -207,33 +166,33 @@ TEST_F(CatalogQuery, SortReordersTheRowsAndNoMatchStillSucceeds) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, kHeader);
     EXPECT_EQ(r.err, "轴承信息查询结果：0条记录相符\n");
-    EXPECT_TRUE(startsWith(readBytes(m_dir / "bde.mdb"), kAtRestSignature));
+    EXPECT_TRUE(startsWith(test::readBytes(m_dir / "bde.mdb"), kAtRestSignature));
 }
 
 TEST_F(CatalogQuery, RejectedStatementFailsAndLeavesTheFileUnsealed) {
-    writeBytes(m_dir / "bde.mdb", catalogue(FileSignature::AtRest));
-    const Outcome r = run({"query", "--mode", "-1", "--model", "6204"});
+    test::writeFile(m_dir / "bde.mdb", catalogue(FileSignature::AtRest));
+    const test::ProgramOutcome r = run({"query", "--mode", "-1", "--model", "6204"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("a condition is missing after WHERE"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("条记录相符"), std::string::npos) << r.err;
     // The run ends at the statement: nothing seals the file or removes the copy.
-    EXPECT_TRUE(startsWith(readBytes(m_dir / "bde.mdb"), kWorkingSignature));
-    EXPECT_EQ(readBytes(m_dir / "temp.mdb"), catalogue(FileSignature::AtRest));
+    EXPECT_TRUE(startsWith(test::readBytes(m_dir / "bde.mdb"), kWorkingSignature));
+    EXPECT_EQ(test::readBytes(m_dir / "temp.mdb"), catalogue(FileSignature::AtRest));
 }
 
 TEST_F(CatalogQuery, InvalidSortIsRefusedBeforeTheSearchTouchesTheFile) {
-    writeBytes(m_dir / "bde.mdb", catalogue(FileSignature::AtRest));
-    const Outcome r = run({"query", "--model", "6204", "--sort", "WJIN UP"});
+    test::writeFile(m_dir / "bde.mdb", catalogue(FileSignature::AtRest));
+    const test::ProgramOutcome r = run({"query", "--model", "6204", "--sort", "WJIN UP"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("\"WJIN UP\""), std::string::npos) << r.err;
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
-    EXPECT_EQ(readBytes(m_dir / "bde.mdb"), catalogue(FileSignature::AtRest));
+    EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), catalogue(FileSignature::AtRest));
 }
 
 TEST_F(CatalogQuery, MissingCatalogueFailsWithItsReasonAlone) {
-    const Outcome r = run({"query", "--model", "6204"});
+    const test::ProgramOutcome r = run({"query", "--model", "6204"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(r.err.starts_with("bearing-catalog: ")) << r.err;
@@ -251,8 +210,8 @@ TEST_F(CatalogQuery, CatalogueWithoutOneOfTheSevenColumnsFailsNamingFileAndColum
                                    {"BTYPE", JetColumnType::Text}});
     writer.addRow({std::string("6204"), std::string("204"), std::string("SKF 6204"), 20.0, 14.0,
                    std::string("深沟球轴承 0类")});
-    writeBytes(m_dir / "bde.mdb", writer.finish(FileSignature::AtRest));
-    const Outcome r = run({"query", "--model", "6204"});
+    test::writeFile(m_dir / "bde.mdb", writer.finish(FileSignature::AtRest));
+    const test::ProgramOutcome r = run({"query", "--model", "6204"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(
@@ -265,33 +224,34 @@ TEST_F(CatalogQuery, CatalogueWithoutOneOfTheSevenColumnsFailsNamingFileAndColum
 TEST_F(CatalogQuery, SqlPrintsEveryColumnOfAWorkingFileAndTouchesNothing) {
     const Bytes original = catalogue(FileSignature::Working);
     const fs::path file = m_root / "other.mdb";
-    writeBytes(file, original);
-    Outcome r = run(
+    test::writeFile(file, original);
+    test::ProgramOutcome r = run(
         {"sql", "--db", file.string(), "select * from ZQBEARING where wjin like \"52\" or id = 1"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "ID,newNO,DZAO,oldNO,WJIN,NJIN,GDU,BTYPE,Remark\n"
                      "1,6204,SKF 6204,204,47,20,14,深沟球轴承 0类,常用\n"
                      "6,6205,SKF 6205,205,52,25,15,深沟球轴承 0类,\n");
     EXPECT_EQ(r.err, "2 records\n");
-    EXPECT_EQ(readBytes(file), original);
+    EXPECT_EQ(test::readBytes(file), original);
 
     // Without --db it reads bde.mdb in the current directory.
-    writeBytes(m_dir / "bde.mdb", original);
+    test::writeFile(m_dir / "bde.mdb", original);
     r = run({"sql", "SELECT * FROM zqBEARING ORDER BY NEWNO"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "6 records\n");
-    EXPECT_EQ(readBytes(m_dir / "bde.mdb"), original);
+    EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), original);
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
 }
 
 TEST_F(CatalogQuery, SqlOnAFileAtRestFails) {
     const Bytes original = catalogue(FileSignature::AtRest);
     const fs::path file = m_dir / "bde.mdb";
-    writeBytes(file, original);
-    const Outcome r = run({"sql", "--db", file.string(), "SELECT * FROM zqBEARING ORDER BY NEWNO"});
+    test::writeFile(file, original);
+    const test::ProgramOutcome r =
+        run({"sql", "--db", file.string(), "SELECT * FROM zqBEARING ORDER BY NEWNO"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("a file at rest"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
-    EXPECT_EQ(readBytes(file), original);
+    EXPECT_EQ(test::readBytes(file), original);
 }
