@@ -24,7 +24,7 @@ using namespace jet;
 
 struct JetWriter::State {
     std::string tableName;
-    std::vector<JetColumnSpec> requested;
+    std::vector<JetColumnDefinition> requested;
     std::vector<DefColumn> cols;
     std::optional<RowEncoder> encoder; // made once the columns are laid out
     double created = todayAsOleDate();
@@ -124,7 +124,7 @@ struct JetWriter::State {
     }
 };
 
-JetWriter::JetWriter(std::string tableName, std::vector<JetColumnSpec> columns)
+JetWriter::JetWriter(std::string tableName, std::vector<JetColumnDefinition> columns)
     : m_state(std::make_unique<State>()) {
     if (columns.empty())
         throw std::invalid_argument("a table needs at least one column");

@@ -22,7 +22,7 @@ enum class JetColumnType : std::uint8_t {
     Memo = 0x0C,     // longer text
 };
 
-struct JetColumnSpec {
+struct JetColumnDefinition {
     std::string name;
     JetColumnType type = JetColumnType::Text;
 };
@@ -51,7 +51,7 @@ class JetWriter {
   public:
     // Throws std::invalid_argument when the table name is one the file cannot hold (see
     // jet::checkTableName) or the columns are none or repeat a name.
-    JetWriter(std::string tableName, std::vector<JetColumnSpec> columns);
+    JetWriter(std::string tableName, std::vector<JetColumnDefinition> columns);
     ~JetWriter();
     JetWriter(const JetWriter&) = delete;
     JetWriter& operator=(const JetWriter&) = delete;

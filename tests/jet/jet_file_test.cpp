@@ -16,7 +16,7 @@ using namespace bearing;
 
 namespace {
 
-std::vector<JetColumnSpec> catalogueSpec() {
+std::vector<JetColumnDefinition> catalogueDefinition() {
     return {{"newNO", JetColumnType::Text},
             {"WJIN", JetColumnType::Double},
             {"Qty", JetColumnType::Long},
@@ -52,7 +52,7 @@ TEST(JetFile, ValuesSurviveWriteAndRead) {
         {longText, "123456789012345", "2147483647", "x", ""},
         {"\u4E00 low byte zero", "<NULL>", "<NULL>", "<NULL>", "😀"},
     };
-    JetWriter writer("ZQbearing", catalogueSpec());
+    JetWriter writer("ZQbearing", catalogueDefinition());
     for (const auto& r : rows)
         writer.addRow(r);
     JetDatabase db(writer.finish(FileSignature::AtRest));
@@ -174,7 +174,7 @@ TEST(JetFile, LargeTablesSpanManyPagesAndKeepRowOrder) {
 
 TEST(JetFile, SignaturesDifferOnlyInTheFirstSixteenBytes) {
     auto build = [](FileSignature s) {
-        JetWriter writer("ZQbearing", catalogueSpec());
+        JetWriter writer("ZQbearing", catalogueDefinition());
         writer.addRow(
             {std::string("6204"), 47.0, std::int32_t{1}, std::string("m"), std::string("t")});
         return writer.finish(s);
@@ -188,7 +188,7 @@ TEST(JetFile, SignaturesDifferOnlyInTheFirstSixteenBytes) {
 }
 
 TEST(JetFile, WriterRejectsValuesThatDoNotFit) {
-    JetWriter writer("T", catalogueSpec());
+    JetWriter writer("T", catalogueDefinition());
     EXPECT_THROW(
         writer.addRow({std::string(256, 'x'), 1.0, std::int32_t{1}, JetValue{}, JetValue{}}),
         std::invalid_argument);
@@ -243,7 +243,7 @@ TEST(JetFile, TableNamesLongerThanLibmdbsNameBufferAreListedAndReadWhole) {
 }
 
 TEST(JetFile, RowCountInTheDefinitionIsOnlyAHint) {
-    JetWriter writer("ZQbearing", catalogueSpec());
+    JetWriter writer("ZQbearing", catalogueDefinition());
     writer.addRow({std::string("6204"), 47.0, std::int32_t{1}, std::string("m"), std::string("t")});
     auto image = writer.finish(FileSignature::Working);
     // The user table's definition is page 16; its row count sits at offset 16.
@@ -260,7 +260,7 @@ TEST(JetFile, RowCountInTheDefinitionIsOnlyAHint) {
 }
 
 TEST(JetFile, DefinitionsLeadingOutsideTheirPagesFailClearly) {
-    JetWriter writer("ZQbearing", catalogueSpec());
+    JetWriter writer("ZQbearing", catalogueDefinition());
     writer.addRow({std::string("6204"), 47.0, std::int32_t{1}, std::string("m"), std::string("t")});
     const auto good = writer.finish(FileSignature::Working);
     const std::size_t pages = good.size() / 4096;
@@ -298,7 +298,7 @@ TEST(JetFile, DefinitionsLeadingOutsideTheirPagesFailClearly) {
 }
 
 TEST(JetFile, DamagedFilesFailClearly) {
-    JetWriter writer("ZQbearing", catalogueSpec());
+    JetWriter writer("ZQbearing", catalogueDefinition());
     for (int i = 0; i < 3000; ++i)
         writer.addRow({std::string("6204-") + std::to_string(i), 47.0, std::int32_t{i},
                        std::string(i % 100 == 0 ? 9000 : 10, 'm'), std::string("深沟球轴承 0类")});

@@ -20,7 +20,7 @@ namespace {
 // The seven search columns, with one of them replaced, dropped or renamed.
 struct Layout {
     std::string table = "ZQbearing";
-    std::vector<JetColumnSpec> columns{
+    std::vector<JetColumnDefinition> columns{
         {"newNO", JetColumnType::Text},  {"oldNO", JetColumnType::Text},
         {"DZAO", JetColumnType::Text},   {"WJIN", JetColumnType::Double},
         {"NJIN", JetColumnType::Double}, {"GDU", JetColumnType::Double},
@@ -33,7 +33,7 @@ struct Layout {
         return *this;
     }
     Layout& drop(const std::string& name) {
-        std::erase_if(columns, [&](const JetColumnSpec& c) { return c.name == name; });
+        std::erase_if(columns, [&](const JetColumnDefinition& c) { return c.name == name; });
         return *this;
     }
 };

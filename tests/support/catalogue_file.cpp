@@ -5,7 +5,7 @@
 
 namespace bearing::test {
 
-std::vector<JetColumnSpec> catalogueColumns(DimensionTypes dimensions) {
+std::vector<JetColumnDefinition> catalogueColumns(DimensionTypes dimensions) {
     return {{"newNO", JetColumnType::Text}, {"oldNO", JetColumnType::Text},
             {"DZAO", JetColumnType::Text},  {"WJIN", dimensions.outer},
             {"NJIN", dimensions.inner},     {"GDU", dimensions.height},

@@ -36,7 +36,7 @@ inline constexpr DimensionTypes kDoubleDimensions{JetColumnType::Double, JetColu
 inline constexpr DimensionTypes kMixedDimensions{JetColumnType::Long, JetColumnType::Double,
                                                  JetColumnType::Text};
 
-[[nodiscard]] std::vector<JetColumnSpec> catalogueColumns(DimensionTypes dimensions);
+[[nodiscard]] std::vector<JetColumnDefinition> catalogueColumns(DimensionTypes dimensions);
 
 // Four bearings for the window's tests, written with kMixedDimensions. In new-model order
 // 16204 30204 6205 N210; by outer diameter (a Long) 30204 6205 16204 N210; by inner diameter

@@ -154,12 +154,12 @@ ImportSummary runImport(const ImportOptions& o, const ImportProgress& progress) 
 
     CsvInput input(o.csvPath, encoding, o.delimiter);
     CsvReader reader(input.stream(), input.format());
-    std::vector<JetColumnSpec> specs;
+    std::vector<JetColumnDefinition> definitions;
     for (const PlannedColumn& column : plan.columns)
-        specs.push_back({column.name, column.type});
-    JetWriter writer(o.table, specs);
+        definitions.push_back({column.name, column.type});
+    JetWriter writer(o.table, definitions);
     CsvRecord record;
-    std::vector<JetValue> values(specs.size());
+    std::vector<JetValue> values(definitions.size());
     std::size_t done = 0;
     while (reader.next(record)) {
         for (std::size_t i = 0; i < record.size(); ++i) {
