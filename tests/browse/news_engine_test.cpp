@@ -2,6 +2,7 @@
 // with no site answering.
 #include "browse/engine_web_view.h"
 #include "browse/news_page.h"
+#include "tests/browse/page_script.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -58,18 +59,6 @@ class PageServer final : public QObject {
 const QByteArray kPage = "<!DOCTYPE html><html><head><title>最新动态</title>"
                          "<link rel=\"icon\" href=\"data:,\"></head>"
                          "<body style=\"margin:0;background:#12ab34\">新闻</body></html>";
-
-QVariant evaluate(QWebEnginePage* page, const QString& script) {
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return QStringLiteral("no answer from the page");
-    return result;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // every key first, and only the keys it leaves act as commands.
 #include "app/form1.h"
 #include "browse/chromium_flags.h"
+#include "tests/browse/page_script.h"
 #include "tests/browse/recorders.h"
 #include "tests/support/catalogue_file.h"
 
@@ -45,25 +46,37 @@ class NoNetwork final : public QWebEngineUrlRequestInterceptor {
     }
 };
 
-void writeCatalogue(const char* path) {
-    using namespace test;
-    test::writeCatalogue(path,
-                         {{text("6205"), text("205"), text("SKF 6205"), whole(52), 25.0, text("15"),
-                           text("深沟球轴承 0类")}},
-                         kMixedDimensions);
-}
+// A window's surroundings for one test: the engine off the network, and a folder of its own
+// holding a one-row catalogue as the current directory.
+class OfflineFolder {
+  public:
+    OfflineFolder() : m_previousDir(std::filesystem::current_path()) {
+        // The engine starts with the profile below, before the window would prepare its switches.
+        prepareChromiumFlags();
+        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_noNetwork);
+        if (!m_dir.isValid())
+            return;
+        std::filesystem::current_path(m_dir.path().toStdString());
+        using namespace test;
+        test::writeCatalogue("bde.mdb",
+                             {{text("6205"), text("205"), text("SKF 6205"), whole(52), 25.0,
+                               text("15"), text("深沟球轴承 0类")}},
+                             kMixedDimensions);
+    }
+    ~OfflineFolder() {
+        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
+        std::filesystem::current_path(m_previousDir);
+    }
+    OfflineFolder(const OfflineFolder&) = delete;
+    OfflineFolder& operator=(const OfflineFolder&) = delete;
 
-QVariant evaluate(QWebEnginePage* page, const QString& script) {
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return QStringLiteral("no answer from the page");
-    return result;
-}
+    [[nodiscard]] bool isValid() const { return m_dir.isValid(); }
+
+  private:
+    NoNetwork m_noNetwork;
+    QTemporaryDir m_dir;
+    std::filesystem::path m_previousDir;
+};
 
 } // namespace
 
@@ -76,15 +89,8 @@ class NewsPageKeysTest : public QObject {
 };
 
 void NewsPageKeysTest::pageKeepsItsKeysAndLeavesTheRestToTheCommands() {
-    // The engine starts with the profile below, before the window would prepare its switches.
-    prepareChromiumFlags();
-    NoNetwork noNetwork;
-    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&noNetwork);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const std::filesystem::path previousDir = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path().toStdString());
-    writeCatalogue("bde.mdb");
+    const OfflineFolder folder;
+    QVERIFY(folder.isValid());
 
     {
         TForm1 form(nullptr, std::make_unique<RecordingShell>());
@@ -123,21 +129,13 @@ void NewsPageKeysTest::pageKeepsItsKeysAndLeavesTheRestToTheCommands() {
         QCOMPARE(QApplication::focusWidget(), pageFocus);
         QCOMPARE(form.findChild<QLineEdit*>("Edit1")->text(), QString());
     }
-    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
-    std::filesystem::current_path(previousDir);
 }
 
 // Without the network the news page is a page of ours, with no field of its own: the window's
 // keys act on it as on every other page, Esc included.
 void NewsPageKeysTest::offlinePageLeavesEveryKeyToTheCommands() {
-    prepareChromiumFlags();
-    NoNetwork noNetwork;
-    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&noNetwork);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const std::filesystem::path previousDir = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path().toStdString());
-    writeCatalogue("bde.mdb");
+    const OfflineFolder folder;
+    QVERIFY(folder.isValid());
 
     {
         TForm1 form(nullptr, std::make_unique<RecordingShell>());
@@ -164,8 +162,6 @@ void NewsPageKeysTest::offlinePageLeavesEveryKeyToTheCommands() {
         QCOMPARE(model->text(), QString());
         QCOMPARE(QApplication::focusWidget(), model);
     }
-    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
-    std::filesystem::current_path(previousDir);
 }
 
 QTEST_MAIN(NewsPageKeysTest)

@@ -3,14 +3,13 @@
 #include "jet/file_signature.h"
 #include "jet/jet_writer.h"
 #include "tests/support/catalogue_file.h"
-#include "tests/support/program_run.h"
+#include "tests/support/program_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace bearing;
@@ -44,33 +43,12 @@ Bytes catalogue() {
     return writer.finish(FileSignature::AtRest);
 }
 
-class CatalogInterchange : public ::testing::Test {
+class CatalogInterchange : public test::ProgramFolderTest {
   protected:
-    void SetUp() override {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_root = fs::temp_directory_path() /
-                 ("catalog_interchange_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(m_root);
-        m_dir = m_root / "work";
-        fs::create_directories(m_dir);
+    [[nodiscard]] test::ProgramOutcome run(const std::vector<std::string>& args,
+                                           const char* language = "C") const {
+        return runCatalog(args, language);
     }
-    void TearDown() override { fs::remove_all(m_root); }
-
-    // Runs bearing-catalog in the work directory with LANG set to `language`.
-    test::ProgramOutcome run(const std::vector<std::string>& args,
-                             const char* language = "C") const {
-        return test::runProgram(BEARING_CATALOG_EXE, args, {m_dir, m_root, language});
-    }
-
-    std::set<std::string> filesLeft() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    fs::path m_root;
-    fs::path m_dir;
 };
 
 constexpr const char* kHeader = "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依据,Δ\n";

@@ -4,7 +4,7 @@
 
 #include "tests/support/case_name.h"
 #include "tests/support/catalogue_file.h"
-#include "tests/support/program_run.h"
+#include "tests/support/program_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace bearing;
@@ -56,35 +55,11 @@ bool startsWith(const Bytes& bytes, const SignatureBytes& signature) {
            std::equal(signature.begin(), signature.end(), bytes.begin());
 }
 
-class CatalogQuery : public ::testing::Test {
+class CatalogQuery : public test::ProgramFolderTest {
   protected:
-    void SetUp() override {
-        // A parameterised test's name holds a '/', which would leave its parent folder behind.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        m_root = fs::temp_directory_path() /
-                 ("catalog_query_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(m_root);
-        m_dir = m_root / "work";
-        fs::create_directories(m_dir);
+    [[nodiscard]] test::ProgramOutcome run(const std::vector<std::string>& args) const {
+        return runCatalog(args);
     }
-    void TearDown() override { fs::remove_all(m_root); }
-
-    // Runs bearing-catalog in the work directory; its output goes to files
-    // beside it, so the directory holds only what the program leaves there.
-    test::ProgramOutcome run(const std::vector<std::string>& args) const {
-        return test::runProgram(BEARING_CATALOG_EXE, args, {m_dir, m_root});
-    }
-
-    std::set<std::string> filesLeft() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    fs::path m_root;
-    fs::path m_dir;
 };
 
 constexpr const char* kHeader = "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE\n";
