@@ -5,14 +5,13 @@
 #include "tools/catalog/text_encoding.h"
 
 #include "tests/support/case_name.h"
+#include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -20,29 +19,6 @@ using namespace bearing;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct CliResult {
-    int status;
-    std::string err;
-};
-
-std::string quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
-
-// Runs the tool with English messages; what it prints on standard error comes back.
-CliResult runCatalog(const std::string& args) {
-    const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 " +
-                                std::string(BEARING_CATALOG_EXE) + " " + args + " 2>&1 >/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string err;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-        err.append(buf, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
-}
 
 const char* kindName(StoredType stored) {
     switch (stored) {
@@ -60,7 +36,7 @@ const char* kindName(StoredType stored) {
 struct ImportCase {
     const char* name;
     std::string csv; // UTF-8, written in `encoding`
-    std::string options;
+    std::vector<std::string> options;
     int status;
     // Each stored column as "name kind"; empty when the import is refused.
     std::vector<std::string> stored;
@@ -106,7 +82,12 @@ TEST_P(CatalogImport, storesTheColumnsAndSaysHow) {
     const fs::path csv = m_dir / "in.csv";
     std::ofstream(csv, std::ios::binary) << bytes;
     const fs::path mdb = m_dir / "bde.mdb";
-    const CliResult r = runCatalog("import " + c.options + " " + quoted(csv) + " " + quoted(mdb));
+    std::vector<std::string> args{"import"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.insert(args.end(), {csv.string(), mdb.string()});
+    // The messages checked here are the English ones, whatever the locale of the run.
+    const test::ProgramOutcome r =
+        test::runProgram(BEARING_CATALOG_EXE, args, {{}, m_dir, "C.UTF-8"});
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     if (c.stored.empty()) {
@@ -125,7 +106,11 @@ TEST_P(CatalogImport, storesTheColumnsAndSaysHow) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CatalogImport,
     testing::Values(
-        ImportCase{"gridTitles", kGridExport, "", 0, kSevenAsSearched,
+        ImportCase{"gridTitles",
+                   kGridExport,
+                   {},
+                   0,
+                   kSevenAsSearched,
                    "  newNO (from \"新型号\"): Text\n"
                    "  oldNO (from \"旧型号\"): Text\n"
                    "  DZAO (from \"品牌型号\"): Text\n"
@@ -134,37 +119,49 @@ INSTANTIATE_TEST_SUITE_P(
                    "  GDU (from \"高度\"): Double, every value a number\n"
                    "  BTYPE (from \"轴承类型\"): Text\n"},
         // Excel on a Chinese system saves the grid's export again as GB18030.
-        ImportCase{"gridTitlesInGb18030", kGridExport.substr(3), "", 0, kSevenAsSearched,
-                   "(read as GB18030)\n  newNO (from \"新型号\"): Text\n", "GB18030"},
+        ImportCase{"gridTitlesInGb18030",
+                   kGridExport.substr(3),
+                   {},
+                   0,
+                   kSevenAsSearched,
+                   "(read as GB18030)\n  newNO (from \"新型号\"): Text\n",
+                   "GB18030"},
         ImportCase{"namesInAnyCase",
                    "NEWNO,oldno,Dzao,wjin,NJIN,Gdu,bType,Remark\n6204,204,SKF 6204,47,20,14,x,y\n",
-                   "",
+                   {},
                    0,
                    {"newNO Text", "oldNO Text", "DZAO Text", "WJIN Number", "NJIN Number",
                     "GDU Number", "BTYPE Text", "Remark Text"},
                    "  BTYPE (from \"bType\"): Text\n  Remark: Text\n"},
-        ImportCase{"numericLookingModelsStayText", kHeader + "06204,204,6204,47,20,14,0\n", "", 0,
-                   kSevenAsSearched, "  newNO: Text\n  oldNO: Text\n  DZAO: Text\n"},
+        ImportCase{"numericLookingModelsStayText",
+                   kHeader + "06204,204,6204,47,20,14,0\n",
+                   {},
+                   0,
+                   kSevenAsSearched,
+                   "  newNO: Text\n  oldNO: Text\n  DZAO: Text\n"},
         ImportCase{"dimensionWithTextStaysText",
                    kHeader + "6204,,,47,20,14,x\n6205,,,4x7,25,15,x\n",
-                   "",
+                   {},
                    0,
                    {"newNO Text", "oldNO Text", "DZAO Text", "WJIN Text", "NJIN Number",
                     "GDU Number", "BTYPE Text"},
                    "  WJIN: Text: line 3 holds \"4x7\", which is not a number\n"},
         ImportCase{"textKeepsADimensionText",
                    kHeader + "6204,,,47,20,14,x\n",
-                   "--text 高度",
+                   {"--text", "高度"},
                    0,
                    {"newNO Text", "oldNO Text", "DZAO Text", "WJIN Number", "NJIN Number",
                     "GDU Text", "BTYPE Text"},
                    "  GDU: Text, as the command line names it\n"},
-        ImportCase{"doubleAsScriptsGiveIt", kHeader + "6204,,,47,20,14,x\n",
-                   "--double WJIN,NJIN,GDU", 0, kSevenAsSearched,
+        ImportCase{"doubleAsScriptsGiveIt",
+                   kHeader + "6204,,,47,20,14,x\n",
+                   {"--double", "WJIN,NJIN,GDU"},
+                   0,
+                   kSevenAsSearched,
                    "  WJIN: Double, as the command line names it\n"},
         ImportCase{"missingColumnRefused",
                    "newNO,oldNO,DZAO,WJIN,NJIN,GDU\n6204,,,47,20,14\n",
-                   "",
+                   {},
                    1,
                    {},
                    "lacks the columns the search needs: BTYPE (轴承类型); add them, or give "
@@ -172,13 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{
             "missingColumnAllowed",
             "newNO,oldNO,DZAO,WJIN,NJIN,GDU\n6204,,,47,20,14\n",
-            "--allow-missing",
+            {"--allow-missing"},
             0,
             {"newNO Text", "oldNO Text", "DZAO Text", "WJIN Number", "NJIN Number", "GDU Number"},
             "The search refuses this file until it has the columns BTYPE (轴承类型).\n"},
         ImportCase{"modelAsNumberRefused",
                    kHeader + "6204,,,47,20,14,x\n",
-                   "--long newNO",
+                   {"--long", "newNO"},
                    1,
                    {},
                    "--long names column \"newNO\", which holds model numbers, brand models or "
@@ -186,14 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{
             "titleBesideItsNameRefused",
             "newNO,新型号,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE\n1,2,,,47,20,14,x\n",
-            "",
+            {},
             1,
             {},
             "line 1, column 2 (新型号): columns \"newNO\" and \"新型号\" both stand for newNO; "
             "keep one of them\n"},
         ImportCase{"anotherTableAsWritten",
                    "part,外径\nA,47\n",
-                   "--table Parts",
+                   {"--table", "Parts"},
                    0,
                    {"part Text", "外径 Text"},
                    "  part: Text\n  外径: Text\n",
