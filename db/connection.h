@@ -64,6 +64,9 @@ class Connection {
     // what is wrong with it then.
     void fingerprintAhead(const std::string& file);
     [[nodiscard]] bool connected() const { return m_connected; }
+    // The fingerprint of the content connected to, under which what is
+    // derived from its tables is kept in the cache folder.
+    [[nodiscard]] const ContentKey& connectedContent() const { return m_key; }
 
     // The table named `name` ignoring case; nullptr when there is none. Throws
     // ConnectionError when not connected. Tables are decoded once per file

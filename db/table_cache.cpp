@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <system_error>
@@ -40,6 +42,8 @@ constexpr std::uint32_t kFormatVersion = 1;
 constexpr std::uint64_t kByteOrderMark = 0x0102030405060708u;
 constexpr std::size_t kHeaderSize = 104;
 constexpr std::string_view kEntrySuffix = ".table";
+constexpr std::array<unsigned char, 8> kBesideMagic{'B', 'L', 'B', 'E', 'S', 'I', 'D', 'E'};
+constexpr std::string_view kBesideSuffix = ".beside";
 constexpr std::string_view kTemporaryPrefix = ".building-";
 // A temporary file this old belongs to a process that died while building.
 constexpr auto kAbandonedAfter = std::chrono::minutes(10);
@@ -64,6 +68,21 @@ struct Header {
 static_assert(sizeof(Header) == kHeaderSize);
 static_assert(offsetof(Header, checksum) == kCacheChecksumOffset);
 constexpr std::size_t kChecked = kCacheChecksumOffset + sizeof(std::uint64_t);
+
+// What is kept beside a table's entry starts with this, and its bytes follow.
+struct BesideHeader {
+    std::array<unsigned char, 8> magic;
+    std::uint32_t version;
+    std::uint32_t headerSize;
+    std::uint64_t checksum; // of every byte after this field
+    std::uint64_t fileSize;
+    std::uint64_t program;
+    std::uint64_t keyLow;
+    std::uint64_t keyHigh;
+    std::uint64_t keySize;
+    std::uint64_t byteOrderMark;
+};
+static_assert(sizeof(BesideHeader) % 8 == 0);
 
 constexpr std::uint64_t padded(std::uint64_t n) {
     return (n + 7) / 8 * 8;
@@ -140,6 +159,28 @@ std::vector<unsigned char> namesSection(const Table& table) {
     }
     out.resize(padded(out.size()));
     return out;
+}
+
+// Writes `header`, its checksum filled in, and then `pieces`, replacing `path`
+// whole by a rename, so that a process reading the old file in place keeps it.
+// Not flushed: a file lost or damaged by a crash fails its checksum and is
+// made again.
+template <typename FileHeader>
+bool replaceChecked(const std::filesystem::path& path, FileHeader& header,
+                    std::vector<std::span<const std::byte>> pieces) {
+    static_assert(offsetof(FileHeader, checksum) == kCacheChecksumOffset);
+    XXH3_state_t* state = XXH3_createState();
+    if (!state)
+        return false;
+    XXH3_64bits_reset(state);
+    const auto* headerBytes = reinterpret_cast<const unsigned char*>(&header);
+    XXH3_64bits_update(state, headerBytes + kChecked, sizeof header - kChecked);
+    for (const std::span<const std::byte> piece : pieces)
+        XXH3_64bits_update(state, piece.data(), piece.size());
+    header.checksum = XXH3_64bits_digest(state);
+    XXH3_freeState(state);
+    pieces.insert(pieces.begin(), std::as_bytes(std::span(&header, 1)));
+    return replaceFileUnflushed(path, kTemporaryPrefix, pieces);
 }
 
 } // namespace
@@ -258,6 +299,13 @@ std::filesystem::path TableCache::entryPath(const ContentKey& key,
                        std::string(kEntrySuffix));
 }
 
+std::filesystem::path TableCache::besidePath(const ContentKey& key, std::string_view tableName,
+                                             std::string_view kind) const {
+    const std::string folded = lowerAscii(tableName);
+    return m_folder / (contentPrefix(key) + hex(XXH3_64bits(folded.data(), folded.size())) + "-" +
+                       std::string(kind) + std::string(kBesideSuffix));
+}
+
 bool TableCache::holds(const ContentKey& key) const {
     if (m_folder.empty())
         return false;
@@ -344,30 +392,69 @@ bool TableCache::write(const ContentKey& key, std::string_view tableName,
     }
     pieces.push_back(std::as_bytes(std::span(text)));
 
-    XXH3_state_t* state = XXH3_createState();
-    if (!state)
-        return false;
-    XXH3_64bits_reset(state);
-    const auto* headerBytes = reinterpret_cast<const unsigned char*>(&h);
-    XXH3_64bits_update(state, headerBytes + kChecked, kHeaderSize - kChecked);
-    for (const std::span<const std::byte> piece : pieces)
-        XXH3_64bits_update(state, piece.data(), piece.size());
-    h.checksum = XXH3_64bits_digest(state);
-    XXH3_freeState(state);
-    pieces.insert(pieces.begin(), std::as_bytes(std::span(&h, 1)));
-
-    // Replaced whole by a rename, so that a process reading the old entry in
-    // place keeps it. Not flushed: an entry lost or damaged by a crash fails
-    // its checksum and is rebuilt.
-    if (!replaceFileUnflushed(entryPath(key, tableName), kTemporaryPrefix, pieces))
+    if (!replaceChecked(entryPath(key, tableName), h, std::move(pieces)))
         return false;
     prune();
     return true;
 }
 
+std::optional<TableCache::KeptBytes> TableCache::loadBeside(const ContentKey& key,
+                                                            std::string_view tableName,
+                                                            std::string_view kind) const {
+    if (m_folder.empty())
+        return std::nullopt;
+    std::shared_ptr<const MappedFile> file = MappedFile::open(besidePath(key, tableName, kind));
+    if (!file)
+        return std::nullopt;
+    const unsigned char* bytes = file->bytes();
+    const std::size_t size = file->size();
+    BesideHeader h{};
+    if (reinterpret_cast<std::uintptr_t>(bytes) % alignof(std::uint64_t) != 0 || size < sizeof h)
+        return std::nullopt;
+    std::memcpy(&h, bytes, sizeof h);
+    if (h.magic != kBesideMagic || h.version != kFormatVersion || h.headerSize != sizeof h ||
+        h.byteOrderMark != kByteOrderMark || h.fileSize != size || h.program != programIdentity() ||
+        h.keyLow != key.low || h.keyHigh != key.high || h.keySize != key.size ||
+        h.checksum != cacheEntryChecksum(bytes, size))
+        return std::nullopt;
+    return KeptBytes{{bytes + sizeof h, size - sizeof h}, std::move(file)};
+}
+
+bool TableCache::storeBeside(const ContentKey& key, std::string_view tableName,
+                             std::string_view kind,
+                             std::span<const std::span<const std::byte>> pieces) const {
+    if (m_folder.empty())
+        return false;
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(m_folder, ec);
+        if (ec)
+            return false;
+        BesideHeader h{};
+        h.magic = kBesideMagic;
+        h.version = kFormatVersion;
+        h.headerSize = sizeof h;
+        h.program = programIdentity();
+        h.keyLow = key.low;
+        h.keyHigh = key.high;
+        h.keySize = key.size;
+        h.byteOrderMark = kByteOrderMark;
+        h.fileSize = sizeof h;
+        for (const std::span<const std::byte> piece : pieces)
+            h.fileSize += piece.size();
+        if (!replaceChecked(besidePath(key, tableName, kind), h, {pieces.begin(), pieces.end()}))
+            return false;
+        prune();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void TableCache::prune() const {
     std::error_code ec;
     std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> entries;
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> besides;
     const auto now = std::filesystem::file_time_type::clock::now();
     for (std::filesystem::directory_iterator it(m_folder, ec), end; !ec && it != end;
          it.increment(ec)) {
@@ -382,14 +469,30 @@ void TableCache::prune() const {
                 std::filesystem::remove(item.path(), timeError);
         } else if (name.ends_with(kEntrySuffix)) {
             entries.emplace_back(written, item.path());
+        } else if (name.ends_with(kBesideSuffix)) {
+            besides.emplace_back(written, item.path());
         }
     }
-    if (entries.size() <= kEntriesKept)
-        return;
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (std::size_t i = kEntriesKept; i < entries.size(); ++i)
+    const std::size_t prefixLength = contentPrefix(ContentKey{}).size();
+    std::set<std::string> removed;
+    for (std::size_t i = kEntriesKept; i < entries.size(); ++i) {
         std::filesystem::remove(entries[i].second, ec);
+        removed.insert(entries[i].second.filename().string().substr(0, prefixLength));
+    }
+    entries.resize(std::min(entries.size(), kEntriesKept));
+    // What was kept beside an entry goes with it. It may be written before
+    // its entry (both are written beside the search), so one without an entry
+    // is left until it is as old as an abandoned temporary file.
+    for (const auto& [written, path] : besides) {
+        const std::string prefix = path.filename().string().substr(0, prefixLength);
+        const bool entryKept = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
+            return entry.second.filename().string().starts_with(prefix);
+        });
+        if (!entryKept && (removed.contains(prefix) || now - written > kAbandonedAfter))
+            std::filesystem::remove(path, ec);
+    }
 }
 
 } // namespace bearing

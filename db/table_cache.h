@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace bearing {
@@ -43,6 +45,21 @@ class TableCache {
     // the result says whether the entry was written.
     bool store(const ContentKey& key, std::string_view tableName, const Table& table) const;
 
+    // Bytes a library above this one derives from a table and keeps beside
+    // its entry, under a `kind` of lower-case letters: checked as an entry is,
+    // named by the content, the table and the kind, and removed with the
+    // table's entry. Made by the running build, so their layout is its own.
+    struct KeptBytes {
+        std::span<const unsigned char> bytes; // aligned on 8
+        std::shared_ptr<const void> owner;
+    };
+    [[nodiscard]] std::optional<KeptBytes>
+    loadBeside(const ContentKey& key, std::string_view tableName, std::string_view kind) const;
+    // The pieces end to end; appears whole or not at all, and failing costs
+    // only speed, as for store().
+    bool storeBeside(const ContentKey& key, std::string_view tableName, std::string_view kind,
+                     std::span<const std::span<const std::byte>> pieces) const;
+
     // Entries kept in the folder; older ones are removed when a new one is stored.
     static constexpr std::size_t kEntriesKept = 4;
 
@@ -50,6 +67,8 @@ class TableCache {
     [[nodiscard]] static std::string contentPrefix(const ContentKey& key);
     [[nodiscard]] std::filesystem::path entryPath(const ContentKey& key,
                                                   std::string_view tableName) const;
+    [[nodiscard]] std::filesystem::path
+    besidePath(const ContentKey& key, std::string_view tableName, std::string_view kind) const;
     [[nodiscard]] bool write(const ContentKey& key, std::string_view tableName,
                              const Table& table) const;
     void prune() const;

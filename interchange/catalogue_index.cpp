@@ -1,4 +1,4 @@
-// The catalogue index and the one kept for the table last looked up.
+// Making the catalogue index from a table, and looking rows up in it.
 #include "interchange/catalogue_index.h"
 
 #include "interchange/designation_key.h"
@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace bearing::interchange {
 
@@ -38,28 +39,24 @@ double sizeValue(std::optional<std::string_view> cell) {
     return value;
 }
 
-std::uint64_t keyHash(std::string_view key) {
-    return XXH3_64bits(key.data(), key.size());
+// Appends each row's key of one column to `text`, noting where it starts.
+template <typename CellOf>
+void appendKeys(std::size_t rows, GrowingBuffer<char>& text, GrowingBuffer<std::uint32_t>& starts,
+                std::size_t textShare, CellOf&& cellOf) {
+    starts.reserve(rows + 1);
+    text.reserve(textShare + rows);
+    std::string scratch;
+    for (std::size_t row = 0; row < rows; ++row) {
+        starts.push(static_cast<std::uint32_t>(text.size()));
+        scratch.clear();
+        appendDesignationKey(scratch, cellOf(row));
+        scratch += '\n';
+        text.append(scratch.data(), scratch.size());
+    }
+    starts.push(static_cast<std::uint32_t>(text.size()));
 }
 
 } // namespace
-
-void KeyText::reserve(std::size_t rows, std::size_t textBytes) {
-    m_starts.reserve(rows + 1);
-    m_text.reserve(textBytes + rows);
-}
-
-void KeyText::append(std::string_view cell, std::string& scratch) {
-    m_starts.push(static_cast<std::uint32_t>(m_text.size()));
-    scratch.clear();
-    appendDesignationKey(scratch, cell);
-    scratch += '\n';
-    m_text.append(scratch.data(), scratch.size());
-}
-
-void KeyText::finish() {
-    m_starts.push(static_cast<std::uint32_t>(m_text.size()));
-}
 
 CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
     : m_rows(table.rowCount()) {
@@ -70,67 +67,81 @@ CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
     const std::array<std::size_t, kSizeColumns> sizeColumns{
         gridIndex(columns, GridColumn::InnerDiameter),
         gridIndex(columns, GridColumn::OuterDiameter), gridIndex(columns, GridColumn::Height)};
-    for (auto& sizes : m_sizes)
-        sizes.resize(rows);
     // A model column's keys are no longer than its text, which is a share of the table's.
     const std::size_t textShare =
         table.text().size() / std::max<std::size_t>(table.columnCount(), 1);
-    for (KeyText& keys : m_keys)
-        keys.reserve(rows, textShare);
     const auto keysOf = [&](KeyColumn column) {
         const std::size_t k = static_cast<std::size_t>(column);
-        std::string scratch;
-        for (std::size_t row = 0; row < rows; ++row) {
-            std::string_view text = table.cell(row, keyColumns[k]).value_or(std::string_view());
-            if (column == KeyColumn::BrandModel)
-                text = brandModelWithoutBrand(text);
-            m_keys[k].append(text, scratch);
-        }
-        m_keys[k].finish();
+        appendKeys(rows, m_keyText[k], m_keyStarts[k], textShare, [&](std::size_t row) {
+            const std::string_view text =
+                table.cell(row, keyColumns[k]).value_or(std::string_view());
+            return column == KeyColumn::BrandModel ? brandModelWithoutBrand(text) : text;
+        });
+        m_keys[k] = KeyText({m_keyText[k].data(), m_keyText[k].size()},
+                            {m_keyStarts[k].data(), m_keyStarts[k].size()});
     };
     // The brand models, whose brand words are sought first, take about as long
     // as the rest: they are keyed on another core meanwhile.
     auto brandModels = startBeside([&] { keysOf(KeyColumn::BrandModel); });
     keysOf(KeyColumn::NewModel);
     keysOf(KeyColumn::OldModel);
+    for (auto& sizes : m_sizeValues)
+        sizes.resize(rows);
     for (std::size_t row = 0; row < rows; ++row)
         for (std::size_t s = 0; s < kSizeColumns; ++s)
-            m_sizes[s][row] = sizeValue(table.cell(row, sizeColumns[s]));
+            m_sizeValues[s][row] = sizeValue(table.cell(row, sizeColumns[s]));
+    for (std::size_t s = 0; s < kSizeColumns; ++s)
+        m_sizes[s] = m_sizeValues[s];
     brandModels.get();
+}
+
+CatalogueIndex::CatalogueIndex(Kept kept)
+    : m_rows(kept.sizes[0].size()), m_keys(kept.keys), m_sizes(kept.sizes),
+      m_kept(std::move(kept.owner)) {
+    std::call_once(m_newModelOrderMade, [&] { m_newModelOrder = kept.newModelOrder; });
+    m_keepingStarted = true;
+}
+
+std::span<const KeyedRow> CatalogueIndex::newModelOrder() const {
+    std::call_once(m_newModelOrderMade, [&] {
+        // Placed by the hash's top bits first, then each small bucket sorted:
+        // a third of the time of sorting a million rows at once.
+        const KeyText& keys = m_keys[static_cast<std::size_t>(KeyColumn::NewModel)];
+        constexpr unsigned kBucketBits = 16;
+        const auto bucketOf = [](std::uint64_t hash) { return hash >> (64 - kBucketBits); };
+        std::vector<std::uint32_t> bucketStarts((std::size_t{1} << kBucketBits) + 1);
+        Array<std::uint64_t> hashes(m_rows);
+        for (std::uint32_t row = 0; row < m_rows; ++row) {
+            hashes[row] = keyHash(keys.key(row));
+            ++bucketStarts[bucketOf(hashes[row]) + 1];
+        }
+        std::partial_sum(bucketStarts.begin(), bucketStarts.end(), bucketStarts.begin());
+        m_newModelOrderValues.resize(m_rows);
+        std::vector<std::uint32_t> next(bucketStarts.begin(), bucketStarts.end() - 1);
+        for (std::uint32_t row = 0; row < m_rows; ++row)
+            m_newModelOrderValues[next[bucketOf(hashes[row])]++] = {hashes[row], row};
+        for (std::size_t b = 0; b + 1 < bucketStarts.size(); ++b)
+            std::sort(m_newModelOrderValues.begin() + bucketStarts[b],
+                      m_newModelOrderValues.begin() + bucketStarts[b + 1]);
+        m_newModelOrder = m_newModelOrderValues;
+    });
+    return m_newModelOrder;
 }
 
 std::vector<std::uint32_t> CatalogueIndex::rowsWithNewModelKey(std::string_view key) const {
     const KeyText& keys = m_keys[static_cast<std::size_t>(KeyColumn::NewModel)];
-    std::call_once(m_newModelOrderMade, [&] {
-        m_newModelOrder.reserve(m_rows);
-        for (std::uint32_t row = 0; row < m_rows; ++row)
-            m_newModelOrder.emplace_back(keyHash(keys.key(row)), row);
-        std::sort(m_newModelOrder.begin(), m_newModelOrder.end());
-    });
+    const std::span<const KeyedRow> order = newModelOrder();
     const std::uint64_t hash = keyHash(key);
-    auto it = std::lower_bound(m_newModelOrder.begin(), m_newModelOrder.end(),
-                               std::pair<std::uint64_t, std::uint32_t>(hash, 0));
+    auto it = std::lower_bound(order.begin(), order.end(), KeyedRow{hash, 0});
     std::vector<std::uint32_t> rows;
-    for (; it != m_newModelOrder.end() && it->first == hash; ++it)
-        if (keys.key(it->second) == key)
-            rows.push_back(it->second);
+    for (; it != order.end() && it->hash == hash; ++it)
+        if (keys.key(it->row) == key)
+            rows.push_back(it->row);
     return rows;
 }
 
-std::shared_ptr<const CatalogueIndex> catalogueIndex(const std::shared_ptr<const Table>& table,
-                                                     const GridColumns& columns) {
-    // One table at a time: a window looks up on one catalogue, and a new
-    // content replaces the decoded table the index was made from.
-    static std::mutex mutex;
-    static std::weak_ptr<const Table> indexedTable;
-    static std::shared_ptr<const CatalogueIndex> index;
-    const std::lock_guard lock(mutex);
-    if (index && indexedTable.lock() == table)
-        return index;
-    index.reset();
-    index = std::make_shared<const CatalogueIndex>(*table, columns);
-    indexedTable = table;
-    return index;
+std::uint64_t keyHash(std::string_view key) {
+    return XXH3_64bits(key.data(), key.size());
 }
 
 } // namespace bearing::interchange

@@ -1,6 +1,6 @@
-// What a lookup needs of a catalogue, made once per decoded table and kept
-// while the table is: the designation keys of the three model columns, the
-// rows by new model key, and the three sizes as numbers side by side.
+// What a lookup needs of a catalogue, made once per catalogue content: the
+// designation keys of the three model columns, the rows by new model key, and
+// the three sizes as numbers side by side.
 #pragma once
 
 #include "platform/growing_buffer.h"
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -34,34 +35,58 @@ inline constexpr std::size_t kSizeColumns = 3;
 
 // Every row's key of one column, end to end in one text, each followed by a
 // line feed (which no key holds), so that one search of the text finds a
-// pattern in every row at once. Held in memory of its own, in huge pages once
-// large: on a virtual machine a million rows' keys would otherwise cost tens of
-// thousands of page faults, more than making them.
+// pattern in every row at once. A view: the index holds the memory.
 class KeyText {
   public:
-    void reserve(std::size_t rows, std::size_t textBytes);
-    // `scratch` is the caller's, so that no key needs memory of its own.
-    void append(std::string_view cell, std::string& scratch);
-    void finish();
+    KeyText() = default;
+    KeyText(std::span<const char> text, std::span<const std::uint32_t> starts)
+        : m_text(text), m_starts(starts) {}
 
     [[nodiscard]] std::string_view key(std::uint32_t row) const {
-        const std::uint32_t* starts = m_starts.data();
-        return {m_text.data() + starts[row], starts[row + 1] - starts[row] - 1};
+        return {m_text.data() + m_starts[row], m_starts[row + 1] - m_starts[row] - 1};
     }
 
     // Calls found(row, position in the row's key) for every occurrence of
     // `pattern` (not empty), in row order.
     template <typename Found> void find(std::string_view pattern, Found&& found) const;
 
+    [[nodiscard]] std::span<const char> text() const { return m_text; }
+    // Where each row's key starts, and after the last the text's end.
+    [[nodiscard]] std::span<const std::uint32_t> starts() const { return m_starts; }
+
   private:
-    GrowingBuffer<char> m_text;
-    GrowingBuffer<std::uint32_t> m_starts;
+    std::span<const char> m_text;
+    std::span<const std::uint32_t> m_starts;
 };
+
+// A row under the hash of its new model key; in that order, the rows with one
+// key lie together.
+struct KeyedRow {
+    std::uint64_t hash;
+    std::uint32_t row;
+    std::uint32_t unused = 0; // written as is where the index is kept
+    bool operator<(const KeyedRow& other) const {
+        return hash != other.hash ? hash < other.hash : row < other.row;
+    }
+};
+
+[[nodiscard]] std::uint64_t keyHash(std::string_view key);
 
 class CatalogueIndex {
   public:
+    // Made from the table's cells.
     CatalogueIndex(const Table& table, const GridColumns& columns);
 
+    // Read in place from bytes an earlier process kept, which `owner` holds.
+    struct Kept {
+        std::array<KeyText, kKeyColumns> keys;
+        std::array<std::span<const double>, kSizeColumns> sizes;
+        std::span<const KeyedRow> newModelOrder;
+        std::shared_ptr<const void> owner;
+    };
+    explicit CatalogueIndex(Kept kept);
+
+    [[nodiscard]] std::size_t rowCount() const { return m_rows; }
     [[nodiscard]] const KeyText& keys(KeyColumn column) const {
         return m_keys[static_cast<std::size_t>(column)];
     }
@@ -75,21 +100,37 @@ class CatalogueIndex {
     [[nodiscard]] double size(SizeColumn column, std::uint32_t row) const {
         return m_sizes[static_cast<std::size_t>(column)][row];
     }
+    [[nodiscard]] std::span<const double> sizes(SizeColumn column) const {
+        return m_sizes[static_cast<std::size_t>(column)];
+    }
+    // Every row by the hash of its new model key; made on first use.
+    [[nodiscard]] std::span<const KeyedRow> newModelOrder() const;
+
+    // True for the first caller only, who keeps the index in the cache
+    // folder; never for an index read from there.
+    [[nodiscard]] bool startKeeping() const { return !m_keepingStarted.exchange(true); }
+    // Lets the next caller try again.
+    void keepingFailed() const { m_keepingStarted = false; }
 
   private:
     template <typename T> using Array = std::vector<T, HugePageAllocator<T>>;
 
     std::size_t m_rows = 0;
     std::array<KeyText, kKeyColumns> m_keys;
-    std::array<Array<double>, kSizeColumns> m_sizes;
+    std::array<std::span<const double>, kSizeColumns> m_sizes;
+    // What the views above show: memory of the index's own, held in huge
+    // pages once large (on a virtual machine a million rows' keys would
+    // otherwise cost tens of thousands of page faults, more than making
+    // them), or the kept bytes.
+    std::array<GrowingBuffer<char>, kKeyColumns> m_keyText;
+    std::array<GrowingBuffer<std::uint32_t>, kKeyColumns> m_keyStarts;
+    std::array<Array<double>, kSizeColumns> m_sizeValues;
+    std::shared_ptr<const void> m_kept;
     mutable std::once_flag m_newModelOrderMade;
-    mutable Array<std::pair<std::uint64_t, std::uint32_t>> m_newModelOrder;
+    mutable Array<KeyedRow> m_newModelOrderValues;
+    mutable std::span<const KeyedRow> m_newModelOrder;
+    mutable std::atomic<bool> m_keepingStarted = false;
 };
-
-// The index of `table`, made the first time and kept while the process holds
-// the table: a window's later lookups on the same catalogue content reuse it.
-[[nodiscard]] std::shared_ptr<const CatalogueIndex>
-catalogueIndex(const std::shared_ptr<const Table>& table, const GridColumns& columns);
 
 template <typename Found> void KeyText::find(std::string_view pattern, Found&& found) const {
     const char* const begin = m_text.data();

@@ -1,10 +1,11 @@
 // Reading a lookup request and running it through the guarded run.
 #include "interchange/lookup.h"
 
-#include "interchange/catalogue_index.h"
 #include "interchange/designation_key.h"
 #include "interchange/find_matches.h"
+#include "interchange/kept_index.h"
 #include "interchange/size_text.h"
+#include "platform/beside.h"
 
 #include <QCoreApplication>
 
@@ -121,20 +122,42 @@ ReadRequest readRequest(const LookupRequest& request) {
 LookupResult InterchangeLookup::lookup(const LookupRequest& request) {
     const ReadRequest read = readRequest(request);
     LookupResult result;
+    const TableCache cache(defaultCacheFolder());
+    std::shared_ptr<const Table> table;
+    std::shared_ptr<const CatalogueIndex> index;
+    GridColumns columns{};
+    ContentKey key;
     CatalogueRun run(m_connection, m_view);
     run.setLockTimeout(m_lockTimeout);
     run.run([&] {
-        const std::shared_ptr<const Table> table = searchableCatalogueTable(m_connection);
-        GridColumns columns{};
+        table = searchableCatalogueTable(m_connection);
         for (std::size_t c = 0; c < columns.size(); ++c)
             columns[c] =
                 static_cast<std::size_t>(table->findColumn(catalogue::kGridColumns[c].field));
-        const std::shared_ptr<const CatalogueIndex> index = catalogueIndex(table, columns);
+        key = m_connection.connectedContent();
+        index = catalogueIndex(table, columns, cache, key);
         result = LookupResult(read, table, columns, findMatches(read, *table, columns, *index));
         m_connection.keepDecodedTables(m_once ? Connection::Keeping::Beside
                                               : Connection::Keeping::BeforeReturning);
     });
+    // Kept as the table is: beside the output of a process that looks up
+    // once, before returning in a window, so that the next lookup has the
+    // processor to itself.
+    if (cache.keepsAnything() && index->startKeeping()) {
+        auto keep = [=]() noexcept { keepCatalogueIndex(*index, *table, columns, cache, key); };
+        if (m_once) {
+            finishKeeping();
+            m_keeping = startBeside(std::move(keep));
+        } else {
+            keep();
+        }
+    }
     return result;
+}
+
+void InterchangeLookup::finishKeeping() noexcept {
+    if (m_keeping.valid())
+        m_keeping.wait();
 }
 
 } // namespace bearing::interchange

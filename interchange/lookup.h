@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -155,6 +156,9 @@ class InterchangeLookup {
   public:
     InterchangeLookup(Connection& connection, SearchRunView& view)
         : m_connection(connection), m_view(view) {}
+    ~InterchangeLookup() { finishKeeping(); }
+    InterchangeLookup(const InterchangeLookup&) = delete;
+    InterchangeLookup& operator=(const InterchangeLookup&) = delete;
 
     // Checks the request first (LookupInputError), then runs; a failure of the
     // run propagates as a search's does (CatalogueError, CatalogueBusyError,
@@ -165,15 +169,19 @@ class InterchangeLookup {
 
     void setLockTimeout(std::chrono::milliseconds timeout) { m_lockTimeout = timeout; }
     // A process that looks up once (the command line) keeps the decoded table
-    // for later processes beside its output; a window, which looks up again,
+    // and its index for later processes beside its output; a window, which looks up again,
     // before the lookup returns.
     void setLooksUpOnce(bool once) { m_once = once; }
 
   private:
+    // Waits until the index a lookup made is written to the cache folder.
+    void finishKeeping() noexcept;
+
     Connection& m_connection;
     SearchRunView& m_view;
     std::chrono::milliseconds m_lockTimeout = kLockTimeout;
     bool m_once = false;
+    std::future<void> m_keeping;
 };
 
 } // namespace bearing::interchange

@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -533,4 +535,51 @@ TEST_F(TableCacheTest, ConnectionUsesAnIntactEntryAndDecodesTheFileWhenTheEntryI
     const auto fromEntry = later.table("zqBEARING");
     ASSERT_NE(fromEntry, nullptr);
     EXPECT_EQ(cellsOf(*fromEntry), cellsOf(marked));
+}
+
+TEST_F(TableCacheTest, WhatIsKeptBesideAnEntryComesBackUnderItsOwnNamesOnlyAndGoesWithIt) {
+    const TableCache cache(m_dir);
+    const std::vector<unsigned char> derived{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::array<std::span<const std::byte>, 2> pieces{
+        std::as_bytes(std::span(derived)).first(4), std::as_bytes(std::span(derived)).subspan(4)};
+    ASSERT_TRUE(cache.storeBeside(kKey, "ZQbearing", "index", pieces));
+    const auto kept = cache.loadBeside(kKey, "zqBEARING", "index");
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(std::equal(kept->bytes.begin(), kept->bytes.end(), derived.begin(), derived.end()));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(kept->bytes.data()) % 8, 0u);
+    ContentKey other = kKey;
+    other.size += 1;
+    EXPECT_FALSE(cache.loadBeside(other, "ZQbearing", "index"));
+    EXPECT_FALSE(cache.loadBeside(kKey, "ZQbearing", "other"));
+    EXPECT_FALSE(cache.loadBeside(kKey, "other", "index"));
+
+    const fs::path file = onlyEntry();
+    std::vector<unsigned char> bytes = readBytes(file);
+    bytes.back() ^= 1;
+    writeBytes(file, bytes);
+    EXPECT_FALSE(cache.loadBeside(kKey, "ZQbearing", "index"));
+
+    // Written before its table's entry, as a lookup may, it stays; once its
+    // entry is pruned, it goes too. One of no entry goes when it is old.
+    ASSERT_TRUE(cache.storeBeside(kKey, "ZQbearing", "index", pieces));
+    ContentKey orphan = kKey;
+    orphan.low += 1;
+    ASSERT_TRUE(cache.storeBeside(orphan, "ZQbearing", "index", pieces));
+    EXPECT_TRUE(cache.loadBeside(orphan, "ZQbearing", "index"));
+    for (const fs::path& e : entries())
+        fs::last_write_time(e, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const Table table = sampleTable();
+    ASSERT_TRUE(cache.store(kKey, "ZQbearing", table));
+    EXPECT_TRUE(cache.loadBeside(kKey, "ZQbearing", "index"));
+    EXPECT_FALSE(cache.loadBeside(orphan, "ZQbearing", "index"));
+    for (const fs::path& e : entries())
+        fs::last_write_time(e, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    for (std::size_t i = 0; i < TableCache::kEntriesKept; ++i) {
+        ContentKey newer = kKey;
+        newer.high += i + 1;
+        ASSERT_TRUE(cache.store(newer, "ZQbearing", table));
+    }
+    EXPECT_FALSE(cache.load(kKey, "ZQbearing"));
+    EXPECT_FALSE(cache.loadBeside(kKey, "ZQbearing", "index"));
+    EXPECT_EQ(entries().size(), TableCache::kEntriesKept);
 }

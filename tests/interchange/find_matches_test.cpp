@@ -56,7 +56,7 @@ std::vector<std::string> lookUp(const LookupRequest& request) {
         columns[c] = static_cast<std::size_t>(table->findColumn(catalogue::kGridColumns[c].field));
     const ReadRequest read = readRequest(request);
     const LookupResult result(read, table, columns,
-                              findMatches(read, *table, columns, *catalogueIndex(table, columns)));
+                              findMatches(read, *table, columns, CatalogueIndex(*table, columns)));
     std::vector<std::string> shown;
     for (std::size_t i = 0; i < result.size(); ++i) {
         std::string line(*result.value(i, catalogue::GridColumn::BrandModel));
@@ -153,7 +153,7 @@ TEST(LookupCaption, CountsEveryKindFoundInRankOrder) {
         columns[c] = static_cast<std::size_t>(table->findColumn(catalogue::kGridColumns[c].field));
     const ReadRequest read = readRequest({.text = "NSK 6204DDU"});
     const LookupResult result(read, table, columns,
-                              findMatches(read, *table, columns, *catalogueIndex(table, columns)));
+                              findMatches(read, *table, columns, CatalogueIndex(*table, columns)));
     EXPECT_EQ(result.caption(), "互换查询结果：5条，其中品牌型号2条、同型号3条");
     EXPECT_EQ(LookupResult().caption(), "互换查询结果：0条");
 }

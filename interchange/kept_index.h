@@ -1,0 +1,27 @@
+// The catalogue index a lookup uses, made once per catalogue content: the one
+// this process holds when it is of the same table, else the one an earlier
+// process kept beside the decoded table in the cache folder, else made now
+// and kept there for the next.
+#pragma once
+
+#include "db/content_key.h"
+#include "db/table_cache.h"
+#include "interchange/catalogue_index.h"
+
+#include <memory>
+
+namespace bearing::interchange {
+
+// The index of `table`, decoded from the content `key`.
+[[nodiscard]] std::shared_ptr<const CatalogueIndex>
+catalogueIndex(const std::shared_ptr<const Table>& table, const GridColumns& columns,
+               const TableCache& cache, const ContentKey& key);
+
+// Writes `index`, made from `table`, to `cache`, once its caller has claimed
+// the writing with CatalogueIndex::startKeeping(); a writing that fails gives
+// the claim back for the next lookup. Never throws: without it a later
+// process only makes the index again.
+void keepCatalogueIndex(const CatalogueIndex& index, const Table& table, const GridColumns& columns,
+                        const TableCache& cache, const ContentKey& key) noexcept;
+
+} // namespace bearing::interchange
