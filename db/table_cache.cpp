@@ -48,16 +48,22 @@ constexpr std::string_view kTemporaryPrefix = ".building-";
 // A temporary file this old belongs to a process that died while building.
 constexpr auto kAbandonedAfter = std::chrono::minutes(10);
 
-struct Header {
+// What every kept file's header starts with: what it is, and for which build
+// and content it was written.
+struct FileIdentity {
     std::array<unsigned char, 8> magic;
     std::uint32_t version;
     std::uint32_t headerSize;
     std::uint64_t checksum; // of every byte after this field
     std::uint64_t fileSize;
-    std::uint64_t program; // the build that decoded the table
+    std::uint64_t program; // the build that wrote the file
     std::uint64_t keyLow;
     std::uint64_t keyHigh;
     std::uint64_t keySize;
+};
+
+struct Header {
+    FileIdentity identity;
     std::uint64_t rowCount;
     std::uint32_t columnCount;
     std::uint32_t orderCount;
@@ -66,23 +72,40 @@ struct Header {
     std::uint64_t byteOrderMark;
 };
 static_assert(sizeof(Header) == kHeaderSize);
-static_assert(offsetof(Header, checksum) == kCacheChecksumOffset);
+static_assert(offsetof(FileIdentity, checksum) == kCacheChecksumOffset);
 constexpr std::size_t kChecked = kCacheChecksumOffset + sizeof(std::uint64_t);
 
 // What is kept beside a table's entry starts with this, and its bytes follow.
 struct BesideHeader {
-    std::array<unsigned char, 8> magic;
-    std::uint32_t version;
-    std::uint32_t headerSize;
-    std::uint64_t checksum; // of every byte after this field
-    std::uint64_t fileSize;
-    std::uint64_t program;
-    std::uint64_t keyLow;
-    std::uint64_t keyHigh;
-    std::uint64_t keySize;
+    FileIdentity identity;
     std::uint64_t byteOrderMark;
 };
 static_assert(sizeof(BesideHeader) % 8 == 0);
+
+FileIdentity identityFor(const std::array<unsigned char, 8>& magic, std::size_t headerSize,
+                         const ContentKey& key) {
+    FileIdentity identity{};
+    identity.magic = magic;
+    identity.version = kFormatVersion;
+    identity.headerSize = static_cast<std::uint32_t>(headerSize);
+    identity.program = programIdentity();
+    identity.keyLow = key.low;
+    identity.keyHigh = key.high;
+    identity.keySize = key.size;
+    return identity;
+}
+
+// Whether a file of `size` bytes, read into `bytes`, is whole and what this
+// build wrote for the content `key`.
+bool identifies(const FileIdentity& identity, const std::array<unsigned char, 8>& magic,
+                std::size_t headerSize, std::uint64_t byteOrderMark, const ContentKey& key,
+                const unsigned char* bytes, std::size_t size) {
+    return identity.magic == magic && identity.version == kFormatVersion &&
+           identity.headerSize == headerSize && byteOrderMark == kByteOrderMark &&
+           identity.fileSize == size && identity.program == programIdentity() &&
+           identity.keyLow == key.low && identity.keyHigh == key.high &&
+           identity.keySize == key.size && identity.checksum == cacheEntryChecksum(bytes, size);
+}
 
 constexpr std::uint64_t padded(std::uint64_t n) {
     return (n + 7) / 8 * 8;
@@ -168,7 +191,7 @@ std::vector<unsigned char> namesSection(const Table& table) {
 template <typename FileHeader>
 bool replaceChecked(const std::filesystem::path& path, FileHeader& header,
                     std::vector<std::span<const std::byte>> pieces) {
-    static_assert(offsetof(FileHeader, checksum) == kCacheChecksumOffset);
+    static_assert(offsetof(FileHeader, identity) == 0);
     XXH3_state_t* state = XXH3_createState();
     if (!state)
         return false;
@@ -177,7 +200,7 @@ bool replaceChecked(const std::filesystem::path& path, FileHeader& header,
     XXH3_64bits_update(state, headerBytes + kChecked, sizeof header - kChecked);
     for (const std::span<const std::byte> piece : pieces)
         XXH3_64bits_update(state, piece.data(), piece.size());
-    header.checksum = XXH3_64bits_digest(state);
+    header.identity.checksum = XXH3_64bits_digest(state);
     XXH3_freeState(state);
     pieces.insert(pieces.begin(), std::as_bytes(std::span(&header, 1)));
     return replaceFileUnflushed(path, kTemporaryPrefix, pieces);
@@ -206,13 +229,8 @@ std::shared_ptr<const Table> tableFromCacheEntry(const unsigned char* bytes, std
         return nullptr;
     Reader in(bytes, size);
     Header h{};
-    if (!in.take(&h, sizeof h) || h.magic != kMagic || h.version != kFormatVersion ||
-        h.headerSize != kHeaderSize || h.byteOrderMark != kByteOrderMark || h.fileSize != size)
-        return nullptr;
-    if (h.program != programIdentity() || h.keyLow != key.low || h.keyHigh != key.high ||
-        h.keySize != key.size)
-        return nullptr;
-    if (h.checksum != cacheEntryChecksum(bytes, size))
+    if (!in.take(&h, sizeof h) ||
+        !identifies(h.identity, kMagic, kHeaderSize, h.byteOrderMark, key, bytes, size))
         return nullptr;
     if ((h.columnCount == 0 && h.rowCount != 0) || h.rowCount >= Table::kNull)
         return nullptr;
@@ -363,21 +381,15 @@ bool TableCache::write(const ContentKey& key, std::string_view tableName,
     const std::map<std::size_t, std::span<const std::uint32_t>> orders = table.orders();
 
     Header h{};
-    h.magic = kMagic;
-    h.version = kFormatVersion;
-    h.headerSize = kHeaderSize;
-    h.program = programIdentity();
-    h.keyLow = key.low;
-    h.keyHigh = key.high;
-    h.keySize = key.size;
+    h.identity = identityFor(kMagic, kHeaderSize, key);
     h.rowCount = table.rowCount();
     h.columnCount = static_cast<std::uint32_t>(table.columnCount());
     h.orderCount = static_cast<std::uint32_t>(orders.size());
     h.namesBytes = names.size();
     h.textBytes = text.size();
     h.byteOrderMark = kByteOrderMark;
-    h.fileSize = kHeaderSize + names.size() + cells.size_bytes() + h.orderCount * (8 + orderBytes) +
-                 text.size();
+    h.identity.fileSize = kHeaderSize + names.size() + cells.size_bytes() +
+                          h.orderCount * (8 + orderBytes) + text.size();
 
     // The pieces in file order after the header, hashed as they will be written.
     std::vector<std::span<const std::byte>> pieces{std::as_bytes(std::span(names)),
@@ -412,10 +424,7 @@ std::optional<TableCache::KeptBytes> TableCache::loadBeside(const ContentKey& ke
     if (reinterpret_cast<std::uintptr_t>(bytes) % alignof(std::uint64_t) != 0 || size < sizeof h)
         return std::nullopt;
     std::memcpy(&h, bytes, sizeof h);
-    if (h.magic != kBesideMagic || h.version != kFormatVersion || h.headerSize != sizeof h ||
-        h.byteOrderMark != kByteOrderMark || h.fileSize != size || h.program != programIdentity() ||
-        h.keyLow != key.low || h.keyHigh != key.high || h.keySize != key.size ||
-        h.checksum != cacheEntryChecksum(bytes, size))
+    if (!identifies(h.identity, kBesideMagic, sizeof h, h.byteOrderMark, key, bytes, size))
         return std::nullopt;
     return KeptBytes{{bytes + sizeof h, size - sizeof h}, std::move(file)};
 }
@@ -430,18 +439,10 @@ bool TableCache::storeBeside(const ContentKey& key, std::string_view tableName,
         std::filesystem::create_directories(m_folder, ec);
         if (ec)
             return false;
-        BesideHeader h{};
-        h.magic = kBesideMagic;
-        h.version = kFormatVersion;
-        h.headerSize = sizeof h;
-        h.program = programIdentity();
-        h.keyLow = key.low;
-        h.keyHigh = key.high;
-        h.keySize = key.size;
-        h.byteOrderMark = kByteOrderMark;
-        h.fileSize = sizeof h;
+        BesideHeader h{identityFor(kBesideMagic, sizeof(BesideHeader), key), kByteOrderMark};
+        h.identity.fileSize = sizeof h;
         for (const std::span<const std::byte> piece : pieces)
-            h.fileSize += piece.size();
+            h.identity.fileSize += piece.size();
         if (!replaceChecked(besidePath(key, tableName, kind), h, {pieces.begin(), pieces.end()}))
             return false;
         prune();
