@@ -6,6 +6,7 @@
 
 #include <xxhash.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -107,9 +108,12 @@ std::span<const KeyedRow> CatalogueIndex::newModelOrder() const {
         // Placed by the hash's top bits first, then each small bucket sorted:
         // a third of the time of sorting a million rows at once.
         const KeyText& keys = m_keys[static_cast<std::size_t>(KeyColumn::NewModel)];
-        constexpr unsigned kBucketBits = 16;
-        const auto bucketOf = [](std::uint64_t hash) { return hash >> (64 - kBucketBits); };
-        std::vector<std::uint32_t> bucketStarts((std::size_t{1} << kBucketBits) + 1);
+        // About one bucket a row, up to 65,536 buckets.
+        const auto bucketBits = std::clamp<std::size_t>(std::bit_width(m_rows), 1, 16);
+        const auto bucketOf = [bucketBits](std::uint64_t hash) {
+            return hash >> (64 - bucketBits);
+        };
+        std::vector<std::uint32_t> bucketStarts((std::size_t{1} << bucketBits) + 1);
         Array<std::uint64_t> hashes(m_rows);
         for (std::uint32_t row = 0; row < m_rows; ++row) {
             hashes[row] = keyHash(keys.key(row));
