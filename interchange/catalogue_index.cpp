@@ -144,6 +144,13 @@ std::vector<std::uint32_t> CatalogueIndex::rowsWithNewModelKey(std::string_view 
     return rows;
 }
 
+GridColumns gridColumnsOf(const Table& table) {
+    GridColumns columns{};
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        columns[c] = static_cast<std::size_t>(table.findColumn(catalogue::kGridColumns[c].field));
+    return columns;
+}
+
 std::uint64_t keyHash(std::string_view key) {
     return XXH3_64bits(key.data(), key.size());
 }

@@ -25,6 +25,10 @@ namespace bearing::interchange {
 
 using GridColumns = std::array<std::size_t, static_cast<std::size_t>(catalogue::GridColumn::Count)>;
 
+// Where each grid column lies in `table`, which holds all seven (a searchable
+// catalogue table).
+[[nodiscard]] GridColumns gridColumnsOf(const Table& table);
+
 // The three model columns whose keys a designation is looked up in.
 enum class KeyColumn : std::uint8_t { NewModel, OldModel, BrandModel };
 inline constexpr std::size_t kKeyColumns = 3;

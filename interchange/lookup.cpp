@@ -131,9 +131,7 @@ LookupResult InterchangeLookup::lookup(const LookupRequest& request) {
     run.setLockTimeout(m_lockTimeout);
     run.run([&] {
         table = searchableCatalogueTable(m_connection);
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            columns[c] =
-                static_cast<std::size_t>(table->findColumn(catalogue::kGridColumns[c].field));
+        columns = gridColumnsOf(*table);
         key = m_connection.connectedContent();
         index = catalogueIndex(table, columns, cache, key);
         result = LookupResult(read, table, columns, findMatches(read, *table, columns, *index));

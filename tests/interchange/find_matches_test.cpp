@@ -4,6 +4,7 @@
 #include "interchange/lookup.h"
 
 #include "tests/support/case_name.h"
+#include "tests/support/table_of.h"
 
 #include <gtest/gtest.h>
 
@@ -19,41 +20,34 @@ namespace {
 constexpr const char* kDeep = "深沟球轴承 0类";
 constexpr const char* kCylindrical = "圆柱滚子轴承 2类";
 
-// newNO, oldNO, DZAO, WJIN, NJIN, GDU, BTYPE; nullptr is Null.
-using Row = std::vector<const char*>;
-
+// newNO, oldNO, DZAO, WJIN, NJIN, GDU, BTYPE.
 std::shared_ptr<const Table> catalogue() {
-    static const std::vector<Row> rows{
+    const auto null = std::nullopt;
+    static const std::vector<std::vector<test::Cell>> rows{
         {"6204", "204", "SKF 6204", "47", "20", "14", kDeep},
         {"6204-2RS", "180204", "SKF 6204-2RS1", "47", "20", "14", kDeep},
         {"6204-2RS", "180204", "NSK 6204DDU", "47", "20", "14", kDeep},
         {"6204-2RS", "180204", "NTN 6204LLU", "47", "20", "14", kDeep},
         {"6204-2RS", "180204", "ZWZ 6204-2RS", "47", "20", "14", kDeep},
         {"6204-2Z", "80204", "SKF 6204-2Z", "47", "20", "14", kDeep},
-        {"62/22", nullptr, "SKF 62/22", "50", "22", "14", kDeep},
-        {"619/2.5", nullptr, "SKF 619/2.5", "8", "2.5", "2.8", kDeep},
+        {"62/22", null, "SKF 62/22", "50", "22", "14", kDeep},
+        {"619/2.5", null, "SKF 619/2.5", "8", "2.5", "2.8", kDeep},
         {"6210", "210", "SKF 6210", "90", "50", "20", kDeep},
         {"NJ210E", "42210", "SKF NJ210ECP", "90", "50", "20", kCylindrical},
-        {"16204", nullptr, "SKF 16204", "40", "20", "7", kDeep},
-        {"6204-2RS/C3", nullptr, "NSK 6204DDUC3", "47", "20", "14", kDeep},
+        {"16204", null, "SKF 16204", "40", "20", "7", kDeep},
+        {"6204-2RS/C3", null, "NSK 6204DDUC3", "47", "20", "14", kDeep},
         {"6204-2RZ", "160204", "SKF 6204-2RZ", "47", "20", "14", kDeep},
-        {"6204-N", nullptr, "FAG 6204-N", nullptr, "20", "bis 14", kDeep},
+        {"6204-N", null, "FAG 6204-N", null, "20", "bis 14", kDeep},
     };
-    auto table = std::make_shared<Table>(
-        "ZQbearing", std::vector<Column>{
-                         {"newNO"}, {"oldNO"}, {"DZAO"}, {"WJIN"}, {"NJIN"}, {"GDU"}, {"BTYPE"}});
-    for (const Row& row : rows)
-        for (const char* cell : row)
-            cell ? table->appendText(cell) : table->appendNull();
-    return table;
+    return test::tableOf("ZQbearing",
+                         {{"newNO"}, {"oldNO"}, {"DZAO"}, {"WJIN"}, {"NJIN"}, {"GDU"}, {"BTYPE"}},
+                         rows);
 }
 
 // "DZAO 匹配依据 Δ" of every match in rank order, "!" after a differing type.
 std::vector<std::string> lookUp(const LookupRequest& request) {
     const auto table = catalogue();
-    GridColumns columns{};
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        columns[c] = static_cast<std::size_t>(table->findColumn(catalogue::kGridColumns[c].field));
+    const GridColumns columns = gridColumnsOf(*table);
     const ReadRequest read = readRequest(request);
     const LookupResult result(read, table, columns,
                               findMatches(read, *table, columns, CatalogueIndex(*table, columns)));
@@ -148,9 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LookupCaption, CountsEveryKindFoundInRankOrder) {
     const auto table = catalogue();
-    GridColumns columns{};
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        columns[c] = static_cast<std::size_t>(table->findColumn(catalogue::kGridColumns[c].field));
+    const GridColumns columns = gridColumnsOf(*table);
     const ReadRequest read = readRequest({.text = "NSK 6204DDU"});
     const LookupResult result(read, table, columns,
                               findMatches(read, *table, columns, CatalogueIndex(*table, columns)));

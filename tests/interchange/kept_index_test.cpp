@@ -2,6 +2,8 @@
 // exactly the index it would make, and one made for another table is not used.
 #include "interchange/kept_index.h"
 
+#include "tests/support/table_of.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -21,31 +23,21 @@ namespace {
 
 constexpr ContentKey kKey{0x0123456789abcdefu, 0xfedcba9876543210u, 8192};
 
-// newNO, oldNO, DZAO, WJIN, NJIN, GDU, BTYPE; nullptr is Null.
+// newNO, oldNO, DZAO, WJIN, NJIN, GDU, BTYPE.
 std::shared_ptr<const Table> bearings(std::size_t extraRows = 0) {
-    std::vector<std::vector<const char*>> rows{
+    const auto null = std::nullopt;
+    std::vector<std::vector<test::Cell>> rows{
         {"6204-2RS", "180204", "NSK 6204DDU", "47", "20", "14", "深沟球轴承"},
         {"6204-2RS", "180204", "SKF 6204-2RS1", "47", "20", " 14.0 ", "深沟球轴承"},
-        {"62/22", nullptr, "SKF 62/22", "50", "22", "14", "深沟球轴承"},
-        {"", "", "", "", "bis 14", nullptr, nullptr},
+        {"62/22", null, "SKF 62/22", "50", "22", "14", "深沟球轴承"},
+        {"", "", "", "", "bis 14", null, null},
         {"NJ210E", "42210", "SKF NJ210ECP", "90", "50", "20", "圆柱滚子轴承"},
     };
     for (std::size_t i = 0; i < extraRows; ++i)
         rows.push_back({"6205", "205", "SKF 6205", "52", "25", "15", "深沟球轴承"});
-    auto table = std::make_shared<Table>(
-        "ZQbearing", std::vector<Column>{
-                         {"newNO"}, {"oldNO"}, {"DZAO"}, {"WJIN"}, {"NJIN"}, {"GDU"}, {"BTYPE"}});
-    for (const auto& row : rows)
-        for (const char* cell : row)
-            cell ? table->appendText(cell) : table->appendNull();
-    return table;
-}
-
-GridColumns columnsOf(const Table& table) {
-    GridColumns columns{};
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        columns[c] = static_cast<std::size_t>(table.findColumn(catalogue::kGridColumns[c].field));
-    return columns;
+    return test::tableOf("ZQbearing",
+                         {{"newNO"}, {"oldNO"}, {"DZAO"}, {"WJIN"}, {"NJIN"}, {"GDU"}, {"BTYPE"}},
+                         rows);
 }
 
 void expectSameIndex(const CatalogueIndex& kept, const CatalogueIndex& made) {
@@ -75,9 +67,9 @@ class KeptIndex : public ::testing::Test {
 
     // The index a process makes for `table` and keeps.
     std::shared_ptr<const CatalogueIndex> makeAndKeep(const std::shared_ptr<const Table>& table) {
-        const auto index = catalogueIndex(table, columnsOf(*table), m_cache, kKey);
+        const auto index = catalogueIndex(table, gridColumnsOf(*table), m_cache, kKey);
         EXPECT_TRUE(index->startKeeping()) << "made, not read from the folder";
-        keepCatalogueIndex(*index, *table, columnsOf(*table), m_cache, kKey);
+        keepCatalogueIndex(*index, *table, gridColumnsOf(*table), m_cache, kKey);
         return index;
     }
 
@@ -92,23 +84,23 @@ TEST_F(KeptIndex, LaterProcessReadsBackTheIndexItWouldMake) {
     const auto made = makeAndKeep(bearings());
     // A table decoded anew, as a later process has: the index comes from the folder.
     const auto table = bearings();
-    const auto kept = catalogueIndex(table, columnsOf(*table), m_cache, kKey);
+    const auto kept = catalogueIndex(table, gridColumnsOf(*table), m_cache, kKey);
     ASSERT_NE(kept, made);
     EXPECT_FALSE(kept->startKeeping()) << "read from the folder, so kept already";
     expectSameIndex(*kept, *made);
-    EXPECT_EQ(catalogueIndex(table, columnsOf(*table), m_cache, kKey), kept);
+    EXPECT_EQ(catalogueIndex(table, gridColumnsOf(*table), m_cache, kKey), kept);
 }
 
 TEST_F(KeptIndex, IndexKeptForAnotherTableUnderTheSameContentIsMadeAnew) {
     m_cache = TableCache(m_dir);
     (void)makeAndKeep(bearings());
     const auto longer = bearings(2);
-    const auto index = catalogueIndex(longer, columnsOf(*longer), m_cache, kKey);
+    const auto index = catalogueIndex(longer, gridColumnsOf(*longer), m_cache, kKey);
     ASSERT_TRUE(index->startKeeping());
-    expectSameIndex(*index, CatalogueIndex(*longer, columnsOf(*longer)));
-    keepCatalogueIndex(*index, *longer, columnsOf(*longer), m_cache, kKey);
+    expectSameIndex(*index, CatalogueIndex(*longer, gridColumnsOf(*longer)));
+    keepCatalogueIndex(*index, *longer, gridColumnsOf(*longer), m_cache, kKey);
 
-    GridColumns swapped = columnsOf(*longer);
+    GridColumns swapped = gridColumnsOf(*longer);
     std::swap(swapped[0], swapped[1]);
     const auto other = bearings(2);
     const auto swappedIndex = catalogueIndex(other, swapped, m_cache, kKey);

@@ -27,9 +27,7 @@ LookupResult result() {
             {"X1", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
              std::nullopt},
         });
-    GridColumns columns{};
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        columns[c] = static_cast<std::size_t>(table->findColumn(catalogue::kGridColumns[c].field));
+    const GridColumns columns = gridColumnsOf(*table);
     ReadRequest request;
     request.startingType = "深沟球轴承 0类";
     return LookupResult(request, table, columns,
