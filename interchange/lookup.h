@@ -42,22 +42,24 @@ inline constexpr double kMaxTolerance = 5.0;
 
 // What the user typed, as typed: the library reads and checks every field, so
 // that a window passes its boxes' text and the command line its arguments.
+// Every field defaults to empty, so a caller names only those it gives
+// ({.text = "6204"}).
 struct LookupRequest {
     // A designation of any brand, optionally led by a brand word ("SKF 6204-2RS1",
     // "skf6204"), or a size in the trade's order d × D [× B] ("20x47x14",
     // "20*47", "1/2\" x 1-3/8\""). Empty when only sizes are given.
-    std::string text;
+    std::string text{};
     // Measured sizes, millimetres, or inches written with " or in; empty: not given.
-    std::string inner;  // d, 内径 (NJIN)
-    std::string outer;  // D, 外径 (WJIN)
-    std::string height; // B, 高度 (GDU)
+    std::string inner{};  // d, 内径 (NJIN)
+    std::string outer{};  // D, 外径 (WJIN)
+    std::string height{}; // B, 高度 (GDU)
     // ± millimetres, 0 to kMaxTolerance; empty: kDefaultTolerance.
-    std::string tolerance;
+    std::string tolerance{};
     // As the brand box: only rows whose brand model begins with it and a space; empty: any brand.
-    std::string brand;
+    std::string brand{};
     // The type (BTYPE) of the row a size lookup starts from; size matches of another
     // type are marked. Empty: no row to compare with.
-    std::string startingType;
+    std::string startingType{};
 };
 
 // A size the lookup compares, in millimetres; `inches` holds the inch text as

@@ -5,6 +5,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace bearing {
 
 namespace {
@@ -31,6 +33,35 @@ void appendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+// Whole-value LIKE, each value character passed through `fold` before it is
+// compared. Greedy: on a mismatch the last "%" absorbs one more character; with
+// only "%" and "_" as wildcards this never needs deeper backtracking.
+template <typename Char, typename Fold>
+bool greedyLike(std::basic_string_view<Char> value, std::basic_string_view<Char> pattern, Fold fold) {
+    constexpr std::size_t kNone = std::basic_string_view<Char>::npos;
+    std::size_t v = 0;
+    std::size_t p = 0;
+    std::size_t lastAny = kNone;
+    std::size_t resumeAt = 0;
+    while (v < value.size()) {
+        if (p < pattern.size() && pattern[p] == Char('%')) {
+            lastAny = p++;
+            resumeAt = v;
+        } else if (p < pattern.size() && (pattern[p] == Char('_') || pattern[p] == fold(value[v]))) {
+            ++p;
+            ++v;
+        } else if (lastAny != kNone) {
+            p = lastAny + 1;
+            v = ++resumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == Char('%'))
+        ++p;
+    return p == pattern.size();
 }
 
 } // namespace
@@ -140,30 +171,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool likeMatches(std::u32string_view value, std::u32string_view pattern) {
-    // Greedy match that, on a mismatch, lets the last "%" absorb one more code
-    // point; with only "%" and "_" as wildcards this never needs deeper backtracking.
-    constexpr std::size_t kNone = std::u32string_view::npos;
-    std::size_t v = 0;
-    std::size_t p = 0;
-    std::size_t lastAny = kNone;
-    std::size_t resumeAt = 0;
-    while (v < value.size()) {
-        if (p < pattern.size() && pattern[p] == U'%') {
-            lastAny = p++;
-            resumeAt = v;
-        } else if (p < pattern.size() && (pattern[p] == U'_' || pattern[p] == value[v])) {
-            ++p;
-            ++v;
-        } else if (lastAny != kNone) {
-            p = lastAny + 1;
-            v = ++resumeAt;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == U'%')
-        ++p;
-    return p == pattern.size();
+    return greedyLike(value, pattern, [](char32_t c) { return c; });
 }
 
 int compareFolded(std::string_view value, std::u32string_view folded) {
@@ -188,19 +196,9 @@ int compareFolded(std::string_view value, std::u32string_view folded) {
 }
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<unsigned char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<unsigned char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return foldAscii(static_cast<unsigned char>(x)) == foldAscii(static_cast<unsigned char>(y));
+    });
 }
 
 int findColumnIgnoringCase(const Table& table, std::string_view name) {
@@ -228,30 +226,9 @@ std::string asciiLowered(std::string_view text) {
 }
 
 bool likeMatchesAscii(std::string_view value, std::string_view pattern) {
-    // The same greedy match as likeMatches, byte by byte.
-    constexpr std::size_t kNone = std::string_view::npos;
-    std::size_t v = 0;
-    std::size_t p = 0;
-    std::size_t lastAny = kNone;
-    std::size_t resumeAt = 0;
-    while (v < value.size()) {
-        const char c = static_cast<char>(foldAscii(static_cast<unsigned char>(value[v])));
-        if (p < pattern.size() && pattern[p] == '%') {
-            lastAny = p++;
-            resumeAt = v;
-        } else if (p < pattern.size() && (pattern[p] == '_' || pattern[p] == c)) {
-            ++p;
-            ++v;
-        } else if (lastAny != kNone) {
-            p = lastAny + 1;
-            v = ++resumeAt;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '%')
-        ++p;
-    return p == pattern.size();
+    return greedyLike(value, pattern, [](char c) {
+        return static_cast<char>(foldAscii(static_cast<unsigned char>(c)));
+    });
 }
 
 int compareAsciiIgnoringCase(std::string_view value, std::string_view lowered) {

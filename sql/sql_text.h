@@ -38,7 +38,6 @@ void foldInto(std::string_view text, std::u32string& out);
 // empty one, "_" exactly one code point; every other code point matches itself.
 [[nodiscard]] bool likeMatches(std::u32string_view value, std::u32string_view pattern);
 
-// Index of the column of `table` named `name` ignoring case, or -1.
 // Fast paths for the common case of text without any byte above 0x7F, where
 // folding is ASCII lower-casing and every byte is one character.
 [[nodiscard]] bool isAscii(std::string_view text);
@@ -56,6 +55,7 @@ void foldInto(std::string_view text, std::u32string& out);
 // keywords, connection keys) compare.
 [[nodiscard]] bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
+// Index of the column of `table` named `name` ignoring case, or -1.
 [[nodiscard]] int findColumnIgnoringCase(const Table& table, std::string_view name);
 
 } // namespace bearing
