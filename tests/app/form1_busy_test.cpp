@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -102,10 +101,7 @@ class Form1BusyTest : public QObject {
 };
 
 void Form1BusyTest::firstSearchShowsTheBusyCursorWhileItRuns() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const auto previousDir = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path().toStdString());
+    const test::ScratchFolder folder;
     const auto bytes = catalogueBytes();
     test::writeFile(kCatalogueFile, bytes);
     {
@@ -120,14 +116,10 @@ void Form1BusyTest::firstSearchShowsTheBusyCursorWhileItRuns() {
         QCOMPARE(form.busyAtResult, (std::vector<bool>{true, false}));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
-    std::filesystem::current_path(previousDir);
 }
 
 void Form1BusyTest::searchWaitingForAnotherProgramShowsTheBusyCursorThenReportsItBriefly() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const auto previousDir = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path().toStdString());
+    const test::ScratchFolder folder;
     const auto bytes = catalogueBytes();
     test::writeFile(kCatalogueFile, bytes);
 
@@ -180,7 +172,6 @@ void Form1BusyTest::searchWaitingForAnotherProgramShowsTheBusyCursorThenReportsI
         QCOMPARE(tabs->tabText(0), QString::fromStdString(ResultCaption(1)));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
-    std::filesystem::current_path(previousDir);
 }
 
 QTEST_MAIN(Form1BusyTest)

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -84,10 +83,7 @@ class Form1LongUseTest : public QObject {
 };
 
 void Form1LongUseTest::thousandSearchesKeepMemoryFlat() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const std::filesystem::path previousDir = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path().toStdString());
+    const test::ScratchFolder folder;
     writeCatalogue("bde.mdb");
     {
         TForm1 form(nullptr, std::make_unique<RecordingShell>(),
@@ -151,7 +147,6 @@ void Form1LongUseTest::thousandSearchesKeepMemoryFlat() {
                   << residentAt1000 - residentAt100 << " kB" << std::endl;
         QVERIFY2(residentAt1000 - residentAt100 < 20 * 1024, "resident memory grows over runs");
     }
-    std::filesystem::current_path(previousDir);
 }
 
 QTEST_MAIN(Form1LongUseTest)

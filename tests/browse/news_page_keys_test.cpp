@@ -5,6 +5,7 @@
 #include "tests/browse/page_script.h"
 #include "tests/browse/recorders.h"
 #include "tests/support/catalogue_file.h"
+#include "tests/support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,14 +13,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
-#include <filesystem>
 #include <memory>
 
 using namespace bearing;
@@ -50,32 +49,23 @@ class NoNetwork final : public QWebEngineUrlRequestInterceptor {
 // holding a one-row catalogue as the current directory.
 class OfflineFolder {
   public:
-    OfflineFolder() : m_previousDir(std::filesystem::current_path()) {
-        // The engine starts with the profile below, before the window would prepare its switches.
-        prepareChromiumFlags();
-        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_noNetwork);
-        if (!m_dir.isValid())
-            return;
-        std::filesystem::current_path(m_dir.path().toStdString());
+    OfflineFolder() {
         using namespace test;
         test::writeCatalogue("bde.mdb",
                              {{text("6205"), text("205"), text("SKF 6205"), whole(52), 25.0,
                                text("15"), text("深沟球轴承 0类")}},
                              kMixedDimensions);
+        // The engine starts with the profile below, before the window would prepare its switches.
+        prepareChromiumFlags();
+        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_noNetwork);
     }
-    ~OfflineFolder() {
-        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
-        std::filesystem::current_path(m_previousDir);
-    }
+    ~OfflineFolder() { QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr); }
     OfflineFolder(const OfflineFolder&) = delete;
     OfflineFolder& operator=(const OfflineFolder&) = delete;
 
-    [[nodiscard]] bool isValid() const { return m_dir.isValid(); }
-
   private:
     NoNetwork m_noNetwork;
-    QTemporaryDir m_dir;
-    std::filesystem::path m_previousDir;
+    test::ScratchFolder m_folder;
 };
 
 } // namespace
@@ -90,7 +80,6 @@ class NewsPageKeysTest : public QObject {
 
 void NewsPageKeysTest::pageKeepsItsKeysAndLeavesTheRestToTheCommands() {
     const OfflineFolder folder;
-    QVERIFY(folder.isValid());
 
     {
         TForm1 form(nullptr, std::make_unique<RecordingShell>());
@@ -135,7 +124,6 @@ void NewsPageKeysTest::pageKeepsItsKeysAndLeavesTheRestToTheCommands() {
 // keys act on it as on every other page, Esc included.
 void NewsPageKeysTest::offlinePageLeavesEveryKeyToTheCommands() {
     const OfflineFolder folder;
-    QVERIFY(folder.isValid());
 
     {
         TForm1 form(nullptr, std::make_unique<RecordingShell>());
