@@ -1,5 +1,6 @@
 // bench-interchange: times interchange lookups inside one process on bde.mdb in
 // the current directory, each through the guarded run as the window runs them.
+#include "bench/bench_options.h"
 #include "db/connection.h"
 #include "interchange/lookup.h"
 #include "search/search_run.h"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -38,12 +38,6 @@ class BenchView : public bearing::SearchRunView {
     bool failed = false;
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 int usage() {
     std::cerr << "usage: bench-interchange --workload designation|size [--reps N] [--warmup N]\n"
                  "  runs in a directory holding bde.mdb.\n"
@@ -54,29 +48,15 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const Workload* chosen = nullptr;
-    int reps = 5;
-    int warmup = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--reps" && hasValue) {
-            reps = std::atoi(argv[++i]);
-        } else if (arg == "--warmup" && hasValue) {
-            warmup = std::atoi(argv[++i]);
-        } else if (arg == "--workload" && hasValue) {
-            const std::string_view name = argv[++i];
-            const auto it = std::find_if(workloads().begin(), workloads().end(),
-                                         [&](const Workload& w) { return w.name == name; });
-            if (it == workloads().end())
-                return usage();
-            chosen = &*it;
-        } else {
-            return usage();
-        }
-    }
-    if (!chosen || reps < 1 || warmup < 0)
+    const auto options = bearing::bench::parseBenchOptions(argc, argv, false);
+    if (!options || options->workloads.size() != 1)
         return usage();
+    const auto chosen =
+        std::find_if(workloads().begin(), workloads().end(),
+                     [&](const Workload& w) { return w.name == options->workloads.front(); });
+    if (chosen == workloads().end())
+        return usage();
+    const int reps = options->reps;
 
     try {
         bearing::Connection connection;
@@ -92,13 +72,13 @@ int main(int argc, char** argv) {
                 throw std::runtime_error("could not connect to bde.mdb");
             return elapsed.count();
         };
-        for (int i = 0; i < warmup; ++i)
+        for (int i = 0; i < options->warmup; ++i)
             (void)timed();
         std::vector<double> times;
         for (int i = 0; i < reps; ++i)
             times.push_back(timed());
         std::printf("warm workload=%s ms=%.3f reps=%d records=%zu\n", chosen->name.data(),
-                    median(times), reps, records);
+                    bearing::bench::median(times), reps, records);
     } catch (const std::exception& e) {
         std::cerr << "bench-interchange: " << e.what() << "\n";
         return 1;

@@ -1,5 +1,6 @@
 // bench-search: times the search run inside one process on bde.mdb in the current directory, and
 // counts the bytes each run sends to storage.
+#include "bench/bench_options.h"
 #include "db/connection.h"
 #include "db/result_set.h"
 #include "search/search_criteria.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -92,12 +92,6 @@ struct Session {
     }
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 int usage() {
     std::cerr
         << "usage: bench-search [--workload list-all|model|brand-type]... [--reps N] [--warmup N] "
@@ -112,35 +106,24 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto options = bearing::bench::parseBenchOptions(argc, argv, true);
+    if (!options)
+        return usage();
     std::vector<const Workload*> chosen;
-    int reps = 5;
-    int warmup = 1;
-    bool cold = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--cold") {
-            cold = true;
-        } else if (arg == "--reps" && hasValue) {
-            reps = std::atoi(argv[++i]);
-        } else if (arg == "--warmup" && hasValue) {
-            warmup = std::atoi(argv[++i]);
-        } else if (arg == "--workload" && hasValue) {
-            const std::string_view name = argv[++i];
-            const auto it = std::find_if(workloads().begin(), workloads().end(),
-                                         [&](const Workload& w) { return w.name == name; });
-            if (it == workloads().end())
-                return usage();
-            chosen.push_back(&*it);
-        } else {
+    for (const std::string& name : options->workloads) {
+        const auto it = std::find_if(workloads().begin(), workloads().end(),
+                                     [&](const Workload& w) { return w.name == name; });
+        if (it == workloads().end())
             return usage();
-        }
+        chosen.push_back(&*it);
     }
     if (chosen.empty())
         for (const Workload& w : workloads())
             chosen.push_back(&w);
-    if (reps < 1 || warmup < 0 || (cold && chosen.size() != 1))
+    const bool cold = options->cold;
+    if (cold && chosen.size() != 1)
         return usage();
+    const int reps = options->reps;
 
     try {
         Session session;
@@ -152,15 +135,15 @@ int main(int argc, char** argv) {
             return 0;
         }
         for (const Workload* w : chosen) {
-            for (int i = 0; i < warmup; ++i)
+            for (int i = 0; i < options->warmup; ++i)
                 (void)session.run(w->criteria);
             session.mostWritten = 0;
             std::vector<double> times;
             for (int i = 0; i < reps; ++i)
                 times.push_back(session.run(w->criteria));
             std::printf("warm workload=%s ms=%.3f reps=%d records=%zu written=%lld\n",
-                        w->name.data(), median(times), reps, session.resultSet.recordCount(),
-                        session.mostWritten);
+                        w->name.data(), bearing::bench::median(times), reps,
+                        session.resultSet.recordCount(), session.mostWritten);
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 // figure is held against one frame (16.7 ms at 60 Hz).
 #include "app/form1.h"
 #include "app/interchange_page.h"
+#include "bench/bench_options.h"
 #include "browse/shell.h"
 #include "browse/web_view.h"
 
@@ -11,10 +12,8 @@
 #include <QTableView>
 #include <QUrl>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,29 +33,21 @@ class NoWebView : public bearing::WebView {
     void navigate(const QUrl&) override {}
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    int reps = 5;
-    int warmup = 1;
+    const auto options = bearing::bench::parseBenchOptions(argc, argv, false);
+    if (!options || options->workloads.size() > 1) {
+        std::fprintf(stderr, "usage: bench-window [--workload list-all|designation|size] "
+                             "[--reps N] [--warmup N]\n");
+        return 2;
+    }
     // list-all (the search command), or an interchange lookup: designation (6204 2RS, which
     // brings equivalent seals) or size (20x47x14 within the default tolerance).
-    std::string workload = "list-all";
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view arg = argv[i];
-        if (arg == "--reps")
-            reps = std::atoi(argv[i + 1]);
-        else if (arg == "--warmup")
-            warmup = std::atoi(argv[i + 1]);
-        else if (arg == "--workload")
-            workload = argv[i + 1];
-    }
+    const std::string workload =
+        options->workloads.empty() ? "list-all" : options->workloads.front();
+    const int reps = options->reps;
+    const int warmup = options->warmup;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     bearing::TForm1 form(nullptr, std::make_unique<NoShell>(), std::make_unique<NoWebView>());
@@ -92,7 +83,8 @@ int main(int argc, char** argv) {
         if (i >= warmup)
             times.push_back(elapsed.count());
     }
-    std::printf("window workload=%s ms=%.3f reps=%d records=%d\n", workload.c_str(), median(times),
-                reps, grid->model() ? grid->model()->rowCount() : -1);
+    std::printf("window workload=%s ms=%.3f reps=%d records=%d\n", workload.c_str(),
+                bearing::bench::median(times), reps,
+                grid->model() ? grid->model()->rowCount() : -1);
     return 0;
 }
