@@ -133,8 +133,8 @@ void InterchangePage::buildResult(Anchors& anchors, SaveFileChooser chooseSaveFi
     m_grid->setAccessibleName(QString::fromUtf8("互换查询结果"));
     m_grid->setToolTip(QString::fromUtf8("点击表头可进行升降排序"));
     // Nine columns in the room the search's seven have, so that the bearing type still shows.
-    constexpr std::array<int, interchange::kResultColumns> widths{110, 40, 90, 70, 140,
-                                                                  45,  45, 45, 110};
+    constexpr std::array<int, interchange::kResultColumns> widths{104, 40, 88, 64, 150,
+                                                                  45,  45, 45, 108};
     for (std::size_t column = 0; column < widths.size(); ++column)
         m_grid->setColumnWidth(int(column), widths[column]);
     anchors.add(m_grid, {7, 3, 724, 377}, AnchorAll);

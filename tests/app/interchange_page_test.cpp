@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -221,6 +223,23 @@ void InterchangePageTest::sizeLookupFromARowMarksOtherTypes() {
     QStringList expected(6, "尺寸");
     expected[roller] = "尺寸·类型不同";
     QCOMPARE(column(kBasis), expected);
+
+    // The longest basis and the bearing type that tells the marked row apart both show, even
+    // when a long result takes room for the vertical scroll bar.
+    QTableView* table = grid();
+    const int cellMargins = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+    QVERIFY(table->fontMetrics().horizontalAdvance(QString("尺寸·类型不同")) + cellMargins <=
+            table->columnWidth(kBasis));
+    int columnsWidth = 0;
+    for (int i = 0; i < table->model()->columnCount(); ++i)
+        columnsWidth += table->columnWidth(i);
+    const int scrollBar = table->verticalScrollBar()->isVisible()
+                              ? 0
+                              : table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QVERIFY2(columnsWidth <= table->viewport()->width() - scrollBar,
+             qPrintable(QString("columns %1 px, room %2 px")
+                            .arg(columnsWidth)
+                            .arg(table->viewport()->width() - scrollBar)));
 }
 
 void InterchangePageTest::titleClickSortsAndAnewLookupRestoresTheRanking() {
