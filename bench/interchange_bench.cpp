@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
                      [&](const Workload& w) { return w.name == options->workloads.front(); });
     if (chosen == workloads().end())
         return usage();
-    const int reps = options->reps;
 
     try {
         bearing::Connection connection;
@@ -75,10 +74,10 @@ int main(int argc, char** argv) {
         for (int i = 0; i < options->warmup; ++i)
             (void)timed();
         std::vector<double> times;
-        for (int i = 0; i < reps; ++i)
+        for (int i = 0; i < options->reps; ++i)
             times.push_back(timed());
         std::printf("warm workload=%s ms=%.3f reps=%d records=%zu\n", chosen->name.data(),
-                    bearing::bench::median(times), reps, records);
+                    bearing::bench::median(times), options->reps, records);
     } catch (const std::exception& e) {
         std::cerr << "bench-interchange: " << e.what() << "\n";
         return 1;

@@ -123,7 +123,6 @@ int main(int argc, char** argv) {
     const bool cold = options->cold;
     if (cold && chosen.size() != 1)
         return usage();
-    const int reps = options->reps;
 
     try {
         Session session;
@@ -139,10 +138,10 @@ int main(int argc, char** argv) {
                 (void)session.run(w->criteria);
             session.mostWritten = 0;
             std::vector<double> times;
-            for (int i = 0; i < reps; ++i)
+            for (int i = 0; i < options->reps; ++i)
                 times.push_back(session.run(w->criteria));
             std::printf("warm workload=%s ms=%.3f reps=%d records=%zu written=%lld\n",
-                        w->name.data(), bearing::bench::median(times), reps,
+                        w->name.data(), bearing::bench::median(times), options->reps,
                         session.resultSet.recordCount(), session.mostWritten);
             std::fflush(stdout);
         }

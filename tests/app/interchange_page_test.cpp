@@ -230,9 +230,7 @@ void InterchangePageTest::sizeLookupFromARowMarksOtherTypes() {
     const int cellMargins = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
     QVERIFY(table->fontMetrics().horizontalAdvance(QString("尺寸·类型不同")) + cellMargins <=
             table->columnWidth(kBasis));
-    int columnsWidth = 0;
-    for (int i = 0; i < table->model()->columnCount(); ++i)
-        columnsWidth += table->columnWidth(i);
+    const int columnsWidth = table->horizontalHeader()->length();
     const int scrollBar = table->verticalScrollBar()->isVisible()
                               ? 0
                               : table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
