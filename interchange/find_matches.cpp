@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -95,7 +96,10 @@ class Matcher {
                 if (fitsSizes(match) && brandAllows(row))
                     ranked.push_back(rank(match, Group::Direct, Fit::Whole));
             }
+            if (ranked.empty())
+                ranked = nearest();
         }
+        rankBySeries(ranked);
         std::sort(ranked.begin(), ranked.end());
         std::vector<Match> matches;
         matches.reserve(ranked.size());
@@ -114,6 +118,10 @@ class Matcher {
         // close its size: those come after every one that may.
         bool typeDiffers;
         double deviation;
+        // Of bearings alike in size, the series the catalogue carries more
+        // rows of is the one a clerk has on the shelf: as a negative count,
+        // so that more comes first.
+        std::int64_t rarity;
         std::optional<std::string_view> newModel;
         Match match;
 
@@ -126,6 +134,8 @@ class Matcher {
                 return other.typeDiffers;
             if (deviation != other.deviation)
                 return deviation < other.deviation;
+            if (rarity != other.rarity)
+                return rarity < other.rarity;
             const int order = compareNewModel(newModel, other.newModel);
             return order != 0 ? order < 0 : match.row < other.match.row;
         }
@@ -136,8 +146,48 @@ class Matcher {
                 fit,
                 match.typeDiffers,
                 match.deviation.value_or(0),
+                0,
                 cell(m_table, m_columns, match.row, GridColumn::NewModel),
                 match};
+    }
+
+    // Size matches alike in deviation are ordered by how many of the found
+    // rows share their new model number: counted among the matches, which
+    // hold every row of that size, rather than in the whole catalogue.
+    void rankBySeries(std::vector<Ranked>& ranked) const {
+        std::unordered_map<std::string_view, std::int64_t> counts;
+        const KeyText& models = m_index.keys(KeyColumn::NewModel);
+        for (const Ranked& r : ranked)
+            if (r.match.deviation)
+                ++counts[models.key(r.match.row)];
+        for (Ranked& r : ranked)
+            if (r.match.deviation && !models.key(r.match.row).empty())
+                r.rarity = -counts[models.key(r.match.row)];
+    }
+
+    // When no row is within the tolerance, the nearest: the rows of the
+    // smallest deviation and those up to a millimetre further, the play a
+    // clerk allows a worn part's measure, so that a far size is never offered.
+    std::vector<Ranked> nearest() const {
+        constexpr double kWindow = 1.0;
+        const auto rows = static_cast<std::uint32_t>(m_table.rowCount());
+        double smallest = std::numeric_limits<double>::infinity();
+        for (std::uint32_t row = 0; row < rows; ++row)
+            if (const auto deviation = largestDeviation(row);
+                deviation && *deviation < smallest && brandAllows(row))
+                smallest = *deviation;
+        const double limit = smallest + kWindow;
+        std::vector<std::pair<double, std::uint32_t>> near;
+        for (std::uint32_t row = 0; row < rows; ++row)
+            if (const auto deviation = largestDeviation(row);
+                deviation && *deviation <= limit + slack(limit) && brandAllows(row))
+                near.emplace_back(*deviation, row);
+        std::vector<Ranked> ranked;
+        for (const auto& [deviation, row] : near) {
+            Match match{row, Basis::Nearest, deviation, typeDiffers(row)};
+            ranked.push_back(rank(match, Group::Direct, Fit::Whole));
+        }
+        return ranked;
     }
 
     bool brandAllows(std::uint32_t row) const {
@@ -227,23 +277,37 @@ class Matcher {
     // an edge of the tolerance counts as within it.
     static double slack(double value) { return 1e-9 * std::max(1.0, std::fabs(value)); }
 
+    // The largest deviation of the row's sizes from the given ones; none when
+    // the row lacks one of them as a number.
+    std::optional<double> largestDeviation(std::uint32_t row) const {
+        double largest = 0;
+        for (const GivenSize& size : m_given) {
+            const double stored = m_index.size(size.column, row);
+            if (std::isnan(stored))
+                return std::nullopt;
+            largest = std::max(largest, std::fabs(stored - size.value));
+        }
+        return largest;
+    }
+
+    bool typeDiffers(std::uint32_t row) const {
+        if (m_request.startingType.empty())
+            return false;
+        const auto type = cell(m_table, m_columns, row, GridColumn::BearingType);
+        return trimmed(type.value_or(std::string_view())) != trimmed(m_request.startingType);
+    }
+
     bool fitsSizes(Match& match) const {
         if (m_given.empty())
             return true;
-        double deviation = 0;
         for (const GivenSize& size : m_given) {
             const double stored = m_index.size(size.column, match.row);
-            const double off = std::fabs(stored - size.value);
-            if (std::isnan(stored) || off > m_request.tolerance + slack(size.value))
+            if (std::isnan(stored) ||
+                std::fabs(stored - size.value) > m_request.tolerance + slack(size.value))
                 return false;
-            deviation += off;
         }
-        match.deviation = deviation;
-        if (!m_request.startingType.empty()) {
-            const auto type = cell(m_table, m_columns, match.row, GridColumn::BearingType);
-            match.typeDiffers =
-                trimmed(type.value_or(std::string_view())) != trimmed(m_request.startingType);
-        }
+        match.deviation = largestDeviation(match.row);
+        match.typeDiffers = typeDiffers(match.row);
         return true;
     }
 

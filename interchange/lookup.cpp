@@ -112,6 +112,17 @@ ReadRequest readRequest(const LookupRequest& request) {
                                                    "品牌“%1”后没有型号：请写成 %1 6204 这样。")
                            .arg(qs(brand.brand)));
     }
+    // No bearing's bore exceeds its outside diameter: the two were given the
+    // other way round (47x20x14, or D typed into the d box), so they are read
+    // so and the reading says it.
+    if (read.inner && read.outer && read.inner->millimetres > read.outer->millimetres) {
+        std::swap(read.inner, read.outer);
+        read.note =
+            QCoreApplication::translate("Interchange", "内径大于外径，已按 内径%1 × 外径%2 查找")
+                .arg(qs(millimetreText(read.inner->millimetres)),
+                     qs(millimetreText(read.outer->millimetres)))
+                .toStdString();
+    }
     if (read.key.empty() && !read.bySize())
         fail(QCoreApplication::translate(
             "Interchange",

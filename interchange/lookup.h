@@ -31,10 +31,11 @@ enum class Basis : std::uint8_t {
     Size,       // 尺寸: every given size within the tolerance
     SameModel,  // 同型号: shares the new model number of a row found by old or brand model
     EquivalentClosure, // 等效密封: the designation with its seals or shields written another way
+    Nearest,           // 最接近: nothing is within the tolerance; the sizes nearest to it
 };
-inline constexpr std::size_t kBasisCount = 6;
+inline constexpr std::size_t kBasisCount = 7;
 
-// The label the result shows for a basis: 新型号, 旧型号, 品牌型号, 尺寸, 同型号, 等效密封.
+// The label the result shows for a basis: 新型号, 旧型号, 品牌型号, 尺寸, 同型号, 等效密封, 最接近.
 [[nodiscard]] std::string_view basisLabel(Basis basis);
 
 inline constexpr double kDefaultTolerance = 0.2;
@@ -81,6 +82,9 @@ struct ReadRequest {
     std::optional<Dimension> height;
     double tolerance = kDefaultTolerance;
     std::string startingType;
+    // How the sizes were read when they were not taken as given (an inner
+    // diameter larger than the outer is read the other way round); empty otherwise.
+    std::string note;
 
     [[nodiscard]] bool bySize() const { return inner || outer || height; }
     // One line for the user: "d 12.7 mm (1/2\") × D 47 mm ± 0.2 mm", or the key looked up.
@@ -91,7 +95,8 @@ struct ReadRequest {
 struct Match {
     std::uint32_t row = 0; // the row in LookupResult::table()
     Basis basis = Basis::NewModel;
-    // Sum of |given - stored| over the given sizes, millimetres; size matches only.
+    // The largest |given - stored| of the given sizes, millimetres, so that it
+    // never exceeds the tolerance of a match; size matches only.
     std::optional<double> deviation;
     // A size match whose type differs from the starting row's: same size, yet
     // not a replacement (NJ210E and 6210 share 50 × 90 × 20).

@@ -21,6 +21,8 @@ std::string_view basisLabel(Basis basis) {
         return "同型号";
     case Basis::EquivalentClosure:
         return "等效密封";
+    case Basis::Nearest:
+        return "最接近";
     }
     return {};
 }
@@ -53,6 +55,10 @@ std::string ReadRequest::description() const {
     if (!brand.empty())
         out += QCoreApplication::translate("Interchange", "，品牌 %1")
                    .arg(QString::fromStdString(brand))
+                   .toStdString();
+    if (!note.empty())
+        out += QCoreApplication::translate("Interchange", "（%1）")
+                   .arg(QString::fromStdString(note))
                    .toStdString();
     return out;
 }

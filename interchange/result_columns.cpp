@@ -10,7 +10,7 @@ namespace bearing::interchange {
 namespace {
 
 constexpr std::array<std::string_view, kResultColumns> kTitles{
-    "匹配依据", "Δ", "新型号", "旧型号", "品牌型号", "外径", "内径", "高度", "轴承类型",
+    "匹配依据", "Δ最大", "新型号", "旧型号", "品牌型号", "外径", "内径", "高度", "轴承类型",
 };
 
 // Stable in both directions: ties keep rank order whichever way the column runs.

@@ -37,7 +37,7 @@ inline constexpr std::size_t kResultColumns = static_cast<std::size_t>(ResultCol
 // The catalogue column a result column shows; std::nullopt for the basis and the deviation.
 [[nodiscard]] std::optional<catalogue::GridColumn> catalogueColumn(ResultColumn column);
 
-// "匹配依据", "Δ", then the catalogue's titles.
+// "匹配依据", "Δ最大" (the largest deviation of a size), then the catalogue's titles.
 [[nodiscard]] std::string_view resultColumnTitle(ResultColumn column);
 
 // The basis as the result shows it: its label, and for a size match whose

@@ -178,7 +178,7 @@ void InterchangePageTest::lookupShowsTheRankingWithItsBasis() {
     QCOMPARE(column(kBrandModel), QStringList({"NSK 6204DDU", "SKF 6204-2RS1", "NTN 6204LLU"}));
     QCOMPARE(column(kDeviation), QStringList({"", "", ""}));
     QCOMPARE(grid()->model()->headerData(0, Qt::Horizontal).toString(), QString("匹配依据"));
-    QCOMPARE(grid()->model()->headerData(1, Qt::Horizontal).toString(), QString("Δ"));
+    QCOMPARE(grid()->model()->headerData(1, Qt::Horizontal).toString(), QString("Δ最大"));
 }
 
 void InterchangePageTest::firstLookupShowsTheBusyCursor() {
@@ -270,7 +270,7 @@ void InterchangePageTest::exportWritesBasisAndDeviationFirst() {
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(written.readAll()).split("\r\n");
     QCOMPARE(lines.mid(0, 3),
-             QStringList({"\uFEFF匹配依据,Δ,新型号,旧型号,品牌型号,外径,内径,高度,轴承类型",
+             QStringList({"\uFEFF匹配依据,Δ最大,新型号,旧型号,品牌型号,外径,内径,高度,轴承类型",
                           "品牌型号,,6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类",
                           "同型号,,6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类"}));
 }

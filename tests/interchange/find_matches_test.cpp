@@ -109,26 +109,37 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Sizes, FindMatches,
     ::testing::Values(
+        // The deviation is the largest of the three, never their sum; among
+        // rows as near, the model the catalogue carries most rows of first.
         MatchCase{"measuredWithCalipers",
                   {.text = "19.95x46.9x14.05"},
-                  {"SKF 6204 尺寸 0.2", "SKF 6204-2RS1 尺寸 0.2", "NSK 6204DDU 尺寸 0.2",
-                   "NTN 6204LLU 尺寸 0.2", "ZWZ 6204-2RS 尺寸 0.2", "NSK 6204DDUC3 尺寸 0.2",
-                   "SKF 6204-2RZ 尺寸 0.2", "SKF 6204-2Z 尺寸 0.2"}},
+                  {"SKF 6204-2RS1 尺寸 0.1", "NSK 6204DDU 尺寸 0.1", "NTN 6204LLU 尺寸 0.1",
+                   "ZWZ 6204-2RS 尺寸 0.1", "SKF 6204 尺寸 0.1", "NSK 6204DDUC3 尺寸 0.1",
+                   "SKF 6204-2RZ 尺寸 0.1", "SKF 6204-2Z 尺寸 0.1"}},
         MatchCase{"closestFirstWhateverTheModelNumber",
                   {.inner = "20", .height = "10.6", .tolerance = "5"},
-                  {"SKF 6204 尺寸 3.4", "SKF 6204-2RS1 尺寸 3.4", "NSK 6204DDU 尺寸 3.4",
-                   "NTN 6204LLU 尺寸 3.4", "ZWZ 6204-2RS 尺寸 3.4", "NSK 6204DDUC3 尺寸 3.4",
-                   "SKF 6204-2RZ 尺寸 3.4", "SKF 6204-2Z 尺寸 3.4", "SKF 16204 尺寸 3.6",
-                   "SKF 62/22 尺寸 5.4"}},
+                  {"SKF 6204-2RS1 尺寸 3.4", "NSK 6204DDU 尺寸 3.4", "NTN 6204LLU 尺寸 3.4",
+                   "ZWZ 6204-2RS 尺寸 3.4", "SKF 62/22 尺寸 3.4", "SKF 6204 尺寸 3.4",
+                   "NSK 6204DDUC3 尺寸 3.4", "SKF 6204-2RZ 尺寸 3.4", "SKF 6204-2Z 尺寸 3.4",
+                   "SKF 16204 尺寸 3.6"}},
+        MatchCase{"innerLargerThanOuterIsReadTheOtherWayRound",
+                  {.text = "90x50x20"},
+                  {"SKF 6210 尺寸 0", "SKF NJ210ECP 尺寸 0"}},
+        MatchCase{"nothingWithinTheToleranceOffersTheNearest",
+                  {.inner = "21", .outer = "49", .brand = "skf"},
+                  {"SKF 62/22 最接近 1", "SKF 6204 最接近 2", "SKF 6204-2RS1 最接近 2",
+                   "SKF 6204-2RZ 最接近 2", "SKF 6204-2Z 最接近 2"}},
         MatchCase{
-            "toleranceEdgeIsWithin", {.inner = "2.7", .outer = "8.2"}, {"SKF 619/2.5 尺寸 0.4"}},
-        MatchCase{"justPastTheEdgeIsOut", {.inner = "2.71", .outer = "8.2"}, {}},
+            "toleranceEdgeIsWithin", {.inner = "2.7", .outer = "8.2"}, {"SKF 619/2.5 尺寸 0.2"}},
+        MatchCase{"justPastTheEdgeIsOnlyTheNearest",
+                  {.inner = "2.71", .outer = "8.2"},
+                  {"SKF 619/2.5 最接近 0.21"}},
         MatchCase{"zeroToleranceIsTheExactValue",
                   {.inner = "2.50", .outer = "8", .tolerance = "0"},
                   {"SKF 619/2.5 尺寸 0"}},
         MatchCase{"zeroToleranceMissesANeighbour",
                   {.inner = "2.5", .outer = "8.01", .tolerance = "0"},
-                  {}},
+                  {"SKF 619/2.5 最接近 0.01"}},
         MatchCase{"oneSizeAloneAndABrand",
                   {.outer = "90", .brand = "SKF"},
                   {"SKF 6210 尺寸 0", "SKF NJ210ECP 尺寸 0"}},
@@ -148,6 +159,17 @@ TEST(LookupCaption, CountsEveryKindFoundInRankOrder) {
                               findMatches(read, *table, columns, CatalogueIndex(*table, columns)));
     EXPECT_EQ(result.caption(), "互换查询结果：5条，其中品牌型号2条、同型号3条");
     EXPECT_EQ(LookupResult().caption(), "互换查询结果：0条");
+}
+
+TEST(LookupRequest, InnerLargerThanOuterIsSwappedAndSaysSo) {
+    for (const LookupRequest& request :
+         {LookupRequest{.text = "47x20x14"}, LookupRequest{.inner = "47", .outer = "20"}}) {
+        const ReadRequest read = readRequest(request);
+        EXPECT_EQ(read.inner->millimetres, 20);
+        EXPECT_EQ(read.outer->millimetres, 47);
+        EXPECT_NE(read.description().find("内径大于外径"), std::string::npos) << read.description();
+    }
+    EXPECT_TRUE(readRequest({.text = "20x47x14"}).note.empty());
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(LookupOnFile, SizesStoredAsNumbersAndTextCompareByValue) {
     std::vector<std::string> found;
     for (std::size_t i = 0; i < result.size(); ++i)
         found.emplace_back(*result.value(i, catalogue::GridColumn::BrandModel));
-    EXPECT_EQ(found, (std::vector<std::string>{"SKF 6204", "NSK 6204DDU", "NTN 6204LLU"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"NSK 6204DDU", "NTN 6204LLU", "SKF 6204"}));
     EXPECT_EQ(result.caption(), "互换查询结果：3条，其中尺寸3条");
     expectAtRestAndAlone();
 }

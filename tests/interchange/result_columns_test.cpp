@@ -47,7 +47,7 @@ using Positions = std::vector<std::size_t>;
 
 TEST(ResultColumnsTest, titlesLeadWithBasisAndDeviation) {
     EXPECT_EQ(resultColumnTitle(ResultColumn::Basis), "匹配依据");
-    EXPECT_EQ(resultColumnTitle(ResultColumn::Deviation), "Δ");
+    EXPECT_EQ(resultColumnTitle(ResultColumn::Deviation), "Δ最大");
     EXPECT_EQ(resultColumnTitle(resultColumn(catalogue::GridColumn::BearingType)), "轴承类型");
     EXPECT_EQ(catalogueColumn(ResultColumn::NewModel), catalogue::GridColumn::NewModel);
     EXPECT_EQ(catalogueColumn(ResultColumn::Deviation), std::nullopt);

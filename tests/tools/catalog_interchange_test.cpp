@@ -51,7 +51,7 @@ class CatalogInterchange : public test::ProgramFolderTest {
     }
 };
 
-constexpr const char* kHeader = "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依据,Δ\n";
+constexpr const char* kHeader = "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依据,Δ最大\n";
 
 TEST_F(CatalogInterchange, BrandModelReachesTheOtherBrandsAndTheFileStaysAtRest) {
     const Bytes written = catalogue();
@@ -74,10 +74,10 @@ TEST_F(CatalogInterchange, MeasuredSizeAndEquivalentShieldInChinese) {
         run({"interchange", "--size", "19.9,47.1,", "--tolerance", "0.1"}, "zh_CN.UTF-8");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, std::string(kHeader) +
-                         "6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类,尺寸,0.2\n"
-                         "6204-2RS,180204,NSK 6204DDU,47,20,14,深沟球轴承 0类,尺寸,0.2\n"
-                         "6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类,尺寸,0.2\n"
-                         "6204-Z,60204,FAG 6204-ZR,47,20,14,深沟球轴承 0类,尺寸,0.2\n");
+                         "6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类,尺寸,0.1\n"
+                         "6204-2RS,180204,NSK 6204DDU,47,20,14,深沟球轴承 0类,尺寸,0.1\n"
+                         "6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类,尺寸,0.1\n"
+                         "6204-Z,60204,FAG 6204-ZR,47,20,14,深沟球轴承 0类,尺寸,0.1\n");
     EXPECT_EQ(r.err, "d 19.9 mm × D 47.1 mm ± 0.1 mm\n互换查询结果：4条，其中尺寸4条\n");
     r = run({"interchange", "6204 Z"});
     EXPECT_EQ(r.out,
@@ -91,7 +91,7 @@ TEST_F(CatalogInterchange, SameSizeMarksAnotherType) {
     test::writeFile(m_dir / "bde.mdb", catalogue());
     const test::ProgramOutcome r = run({"interchange", "--same-size", "NJ210E"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依据,Δ,类型不同\n"
+    EXPECT_EQ(r.out, "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依据,Δ最大,类型不同\n"
                      "NJ210E,42210E,SKF NJ210ECP,90,50,20,圆柱滚子轴承 2类,尺寸,0,\n"
                      "6210,210,SKF 6210,90,50,20,深沟球轴承 0类,尺寸,0,是\n");
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});

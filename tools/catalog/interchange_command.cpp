@@ -52,7 +52,7 @@ void printMatches(const LookupResult& result, bool typeColumn, std::ostream& out
                 ->columns()[static_cast<std::size_t>(result.table()->findColumn(info.field))]
                 .name);
     header.emplace_back("匹配依据");
-    header.emplace_back("Δ");
+    header.emplace_back("Δ最大");
     if (typeColumn)
         header.emplace_back("类型不同");
     csv.writeHeader(header);

@@ -284,6 +284,14 @@
         <translation>, brand %1</translation>
     </message>
     <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>内径大于外径，已按 内径%1 × 外径%2 查找</source>
+        <translation>the inner diameter was larger than the outer: looked up as d %1 × D %2</translation>
+    </message>
+    <message>
         <source>%1“%2”的分母是 0，请写成 1/2&quot; 或 1-3/8&quot; 这样的英寸分数。</source>
         <translation>The %1 &quot;%2&quot; divides by 0; write inch fractions as 1/2&quot; or 1-3/8&quot;.</translation>
     </message>

@@ -284,6 +284,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内径大于外径，已按 内径%1 × 外径%2 查找</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1“%2”的分母是 0，请写成 1/2&quot; 或 1-3/8&quot; 这样的英寸分数。</source>
         <translation type="unfinished"></translation>
     </message>
