@@ -115,7 +115,7 @@ void TForm1::offerInterchange() {
             carried.append(QString::fromLatin1(name) + box->text().trimmed());
     QString offer = QString::fromUtf8("没有相符的记录");
     if (!carried.isEmpty())
-        offer += QString::fromUtf8(" · 按F9按互换关系查找「%1」").arg(carried.join(' '));
+        offer += QString::fromUtf8(" · 按F9查找「%1」的互换型号").arg(carried.join(' '));
     m_dbGrid1->setEmptyText(offer);
 }
 

@@ -358,7 +358,7 @@ void InterchangePageTest::emptySearchOffersF9() {
              QString("轴承信息查询结果：0条记录相符"));
     QCOMPARE(search->model()->rowCount(), 0);
     QCOMPARE(search->accessibleDescription(),
-             QString("没有相符的记录 · 按F9按互换关系查找「6204 2RS」"));
+             QString("没有相符的记录 · 按F9查找「6204 2RS」的互换型号"));
     const QImage drawn = search->viewport()->grab().toImage();
     QVERIFY(drawn != QImage(drawn.size(), drawn.format()));
 
