@@ -81,7 +81,7 @@ void ToolkitLanguageTest::exportDialogAndItsOverwriteQuestionSpeakChinese() {
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
     });
 
-    QCOMPARE(askForCsvFile(nullptr, existing), existing);
+    QCOMPARE(askForExportFile(nullptr, existing), existing);
     QVERIFY2(dialogButtons.contains("保存(&S)") && dialogButtons.contains("取消"),
              qPrintable(dialogButtons.join(", ")));
     QVERIFY2(question.contains("已存在"), qPrintable(question));
