@@ -160,6 +160,9 @@ void InterchangePage::buildResult(Anchors& anchors, SaveFileChooser chooseSaveFi
     m_grid->setExportName(exportFileName(QString::fromUtf8(kExportPrefix), {}, ".csv"));
     m_grid->setAccessibleName(QString::fromUtf8("互换查询结果"));
     m_grid->setToolTip(QString::fromUtf8("点击表头可进行升降排序；按Esc回到型号或尺寸"));
+    // Narrow columns (Δ, the sizes) as narrow as their titles, leaving the room to the text.
+    m_grid->horizontalHeader()->setMinimumSectionSize(m_grid->fontMetrics().horizontalAdvance('0') *
+                                                      3);
     // The current row stands out as a whole, not as a cell's thin frame.
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     anchors.add(m_grid, {7, 3, 724, 357}, AnchorAll);
