@@ -382,7 +382,7 @@ void InterchangePageTest::keysOnThePage_data() {
     QTest::addColumn<QString>("label");
 
     // clang-format off
-    QTest::newRow("F1 the text box") << "F1" << "InterchangeText" << "Edit1" << "型号或尺寸:(F1)";
+    QTest::newRow("F1 the text box") << "F1" << "InterchangeText" << "Edit1" << "型号或尺寸(F1):";
     QTest::newRow("F2 the outer diameter") << "F2" << "InterchangeOuter" << "Edit3" << "外径 D(F2)";
     QTest::newRow("F3 the inner diameter") << "F3" << "InterchangeInner" << "Edit4" << "内径 d(F3)";
     QTest::newRow("F4 the height") << "F4" << "InterchangeHeight" << "Edit5" << "高度 B(F4)";
@@ -468,7 +468,7 @@ void InterchangePageTest::screenReadersReadThePageAsTheSearchPage() {
     QCOMPARE(role(grid()), QAccessible::Table);
     QCOMPARE(name(grid()), QString("互换查询结果"));
     QCOMPARE(role(child<QLineEdit>("InterchangeText")), QAccessible::EditableText);
-    QCOMPARE(name(child<QLineEdit>("InterchangeText")), QString("型号或尺寸:"));
+    QCOMPARE(name(child<QLineEdit>("InterchangeText")), QString("型号或尺寸"));
     QCOMPARE(name(child<QLineEdit>("InterchangeTolerance")), QString("公差 ±"));
     QCOMPARE(role(child<QPushButton>("InterchangeButton")), QAccessible::Button);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
