@@ -22,9 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
 
 #include <utility>
 
