@@ -265,9 +265,14 @@ bool InterchangePage::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // ↓ from a box goes to the result's first row, as the shortest way from the query to it.
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::Key_Down) &&
-        m_model->rowCount() > 0) {
+    // The keypad's ↓ is one too.
+    const auto isDown = [event] {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() == Qt::Key_Down &&
+               (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+                   Qt::NoModifier;
+    };
+    if (event->type() == QEvent::KeyPress && isDown() && m_model->rowCount() > 0) {
         m_grid->setFocus(Qt::TabFocusReason);
         markFirstRow();
         return true;
