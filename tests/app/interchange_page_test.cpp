@@ -406,14 +406,11 @@ void InterchangePageTest::keysOnThePage() {
     QTest::keyClick(QApplication::focusWidget(), keys[key]);
     QCOMPARE(page(), 1);
     QCOMPARE(focusName(), focusAfter);
-    const auto* buddy = qobject_cast<QLabel*>([this, &focusAfter] {
-        for (auto* candidate : child<QWidget>("InterchangePage")->findChildren<QLabel*>())
-            if (candidate->buddy() && candidate->buddy()->objectName() == focusAfter)
-                return candidate;
-        return static_cast<QLabel*>(nullptr);
-    }());
-    QVERIFY(buddy != nullptr);
-    QCOMPARE(buddy->text(), label);
+    QStringList labels;
+    for (const QLabel* candidate : child<QWidget>("InterchangePage")->findChildren<QLabel*>())
+        if (candidate->buddy() == QApplication::focusWidget())
+            labels.append(candidate->text());
+    QCOMPARE(labels, QStringList{label});
 
     // F8 looks up, Esc empties the boxes and keeps the result.
     QTest::keyClicks(QApplication::focusWidget(), key == "F7" ? "0" : "47");
