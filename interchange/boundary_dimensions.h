@@ -4,7 +4,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace bearing::interchange {
 
@@ -27,5 +29,9 @@ struct BoundaryDimensions {
 // "1602", "MR105", "51105"); empty when no published series holds it. That a
 // basic designation is found here is what tells the parser it exists.
 [[nodiscard]] std::optional<BoundaryDimensions> standardDimensions(std::string_view basic);
+
+// Every basic designation the published series hold, in table order: what a parser's tests
+// and fuzzing start from.
+[[nodiscard]] std::vector<std::string> standardDesignations();
 
 } // namespace bearing::interchange
