@@ -12,7 +12,8 @@ namespace {
 
 using Family = std::span<const DesignationSeries> (*)();
 
-constexpr std::array<Family, 1> kFamilies{radialSeries};
+constexpr std::array<Family, 7> kFamilies{radialSeries, wideSeries,   taperedSeries, thrustSeries,
+                                          needleSeries, insertSeries, inchSeries};
 
 bool inRange(const DesignationSeries& series, const DimensionRow& row) {
     return row.inner >= series.smallestBore && row.inner <= series.largestBore;

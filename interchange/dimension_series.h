@@ -37,5 +37,11 @@ struct DesignationSeries {
 
 // The designation series of each family, each kept with its tables in a file of its own.
 [[nodiscard]] std::span<const DesignationSeries> radialSeries();
+[[nodiscard]] std::span<const DesignationSeries> wideSeries();
+[[nodiscard]] std::span<const DesignationSeries> taperedSeries();
+[[nodiscard]] std::span<const DesignationSeries> thrustSeries();
+[[nodiscard]] std::span<const DesignationSeries> needleSeries();
+[[nodiscard]] std::span<const DesignationSeries> insertSeries();
+[[nodiscard]] std::span<const DesignationSeries> inchSeries();
 
 } // namespace bearing::interchange

@@ -1,7 +1,7 @@
 // ISO 15 radial dimension series of diameter series 0, 2, 3, 4, 8 and 9 with their width
-// series, and the deep groove ball designation series made in them. Bore codes 00..03 and
-// the five-times rule above them follow the published rule; the rows list the bores the
-// standard gives for each series.
+// series 0 and 1, and the ball and cylindrical roller designation series made in them. Bore
+// codes 00..03 and the five-times rule above them follow the published rule; the rows list
+// the bores the standard gives for each series.
 #include "interchange/dimension_series.h"
 
 #include <array>
@@ -110,12 +110,49 @@ constexpr std::array kMiniature03 = std::to_array<DimensionRow>({
     {"9", 9, 30, 10},
 });
 
+// The narrow series 160 and 161 (dimension series 00 and 01), as far as DIN 625-1 and NTN's
+// deep groove tables list them.
+constexpr std::array kSeries00 = std::to_array<DimensionRow>({
+    {"01", 12, 28, 7},
+    {"02", 15, 32, 8},
+    {"03", 17, 35, 8},
+    {"04", 20, 42, 8},
+    {"05", 25, 47, 8},
+    {"06", 30, 55, 9},
+    {"07", 35, 62, 9},
+});
+
+constexpr std::array kSeries01 = std::to_array<DimensionRow>({
+    {"00", 10, 28, 8},
+    {"01", 12, 30, 8},
+});
+
+// Bores written after a slash because the five-times rule cannot give them.
+constexpr std::array kSlashBores02 = std::to_array<DimensionRow>({
+    {"/22", 22, 50, 14},
+    {"/28", 28, 58, 16},
+    {"/32", 32, 65, 17},
+});
+
+constexpr std::array kSlashBores03 = std::to_array<DimensionRow>({
+    {"/22", 22, 56, 16},
+    {"/28", 28, 68, 18},
+    {"/32", 32, 75, 20},
+});
+
 const DimensionTable series10{"ISO 15:2017, dimension series 10", kSeries10};
 const DimensionTable series02{"ISO 15:2017, dimension series 02", kSeries02};
 const DimensionTable series03{"ISO 15:2017, dimension series 03", kSeries03};
 const DimensionTable series04{"ISO 15:2017, dimension series 04", kSeries04};
 const DimensionTable series18{"ISO 15:2017, dimension series 18", kSeries18};
 const DimensionTable series19{"ISO 15:2017, dimension series 19", kSeries19};
+const DimensionTable series00{"DIN 625-1 (ISO 15 dimension series 00), 16001 from NTN's tables",
+                              kSeries00};
+const DimensionTable series01{"DIN 625-1 (ISO 15 dimension series 01)", kSeries01};
+const DimensionTable slashBores02{"NACHI deep groove ball bearing tables, 62/22 to 62/32",
+                                  kSlashBores02};
+const DimensionTable slashBores03{"NACHI deep groove ball bearing tables, 63/22 to 63/32",
+                                  kSlashBores03};
 const DimensionTable miniature10{"ISO 15:2017, dimension series 10, bores under 10 mm",
                                  kMiniature10};
 const DimensionTable miniature02{"ISO 15:2017, dimension series 02, bores under 10 mm",
@@ -124,16 +161,48 @@ const DimensionTable miniature03{"ISO 15:2017, dimension series 03, bores under 
                                  kMiniature03};
 
 const std::array kDesignations = std::to_array<DesignationSeries>({
-    // Deep groove ball bearings.
+    // Deep groove ball bearings; NTN and NSK write 68 and 69 for 618 and 619.
     {"60", &series10},
     {"60", &miniature10},
     {"62", &series02},
     {"62", &miniature02},
+    {"62", &slashBores02},
     {"63", &series03},
     {"63", &miniature03},
+    {"63", &slashBores03},
     {"64", &series04},
     {"618", &series18},
     {"619", &series19},
+    {"68", &series18},
+    {"69", &series19},
+    {"160", &series00},
+    {"161", &series01},
+    // Angular contact ball bearings.
+    {"70", &series10},
+    {"719", &series19},
+    {"72", &series02},
+    {"73", &series03},
+    // Self-aligning ball bearings.
+    {"12", &series02},
+    {"13", &series03},
+    // Cylindrical roller bearings, single row, in their flange arrangements.
+    {"N2", &series02},
+    {"NU2", &series02},
+    {"NJ2", &series02},
+    {"NUP2", &series02},
+    {"NF2", &series02},
+    {"N3", &series03},
+    {"NU3", &series03},
+    {"NJ3", &series03},
+    {"NUP3", &series03},
+    {"NF3", &series03},
+    {"N4", &series04},
+    {"NU4", &series04},
+    {"NJ4", &series04},
+    {"NUP4", &series04},
+    {"N10", &series10},
+    {"NU10", &series10},
+    {"NJ10", &series10},
 });
 
 } // namespace
