@@ -64,28 +64,6 @@ bool isDigit(char c) {
 
 } // namespace
 
-std::string_view closureMeaning(ClosureClass closure) {
-    switch (closure) {
-    case ContactSealsBothSides:
-        return "两面接触式密封";
-    case ContactSealOneSide:
-        return "一面接触式密封";
-    case ShieldsBothSides:
-        return "两面防尘盖";
-    case ShieldOneSide:
-        return "一面防尘盖";
-    case NonContactSealsBothSides:
-        return "两面非接触式密封";
-    case NonContactSealOneSide:
-        return "一面非接触式密封";
-    case LowFrictionSealsBothSides:
-        return "两面低摩擦密封";
-    case LowFrictionSealOneSide:
-        return "一面低摩擦密封";
-    }
-    return {};
-}
-
 const ClosureCode* closureCodeAt(std::string_view text) {
     const ClosureCode* longest = nullptr;
     for (const ClosureCode& code : kCodes)
