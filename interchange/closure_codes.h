@@ -57,7 +57,6 @@ struct ClosureCode {
     return {};
 }
 
-
 // The longest code that begins `text`, or nullptr.
 [[nodiscard]] const ClosureCode* closureCodeAt(std::string_view text);
 

@@ -285,15 +285,20 @@ void readSuffixes(const Characters& chars, std::size_t at, const Context& contex
         // Digits no code reads make the single letters before them part of one
         // maker's code (VA208), not codes of their own.
         if (isDigit(chars.text[at]))
-            while (r.suffixes.size() > segmentFirstSuffix && r.suffixes.back().written.size() == 1) {
+            while (r.suffixes.size() > segmentFirstSuffix &&
+                   r.suffixes.back().written.size() == 1) {
                 r.suffixes.pop_back();
                 --at;
             }
         if (at < segmentStart)
             at = segmentStart;
         const std::size_t unknownEnd = chars.segmentEnd(at);
-        r.suffixes.push_back({chars.text.substr(at, unknownEnd - at), SuffixGroup::Unknown, {},
-                              kMakerSpecific, {}, std::nullopt});
+        r.suffixes.push_back({chars.text.substr(at, unknownEnd - at),
+                              SuffixGroup::Unknown,
+                              {},
+                              kMakerSpecific,
+                              {},
+                              std::nullopt});
         at = unknownEnd;
     }
     r.closure.reset();
@@ -425,8 +430,8 @@ std::optional<Reading> oldReading(const Characters& chars, std::string_view bran
         return std::nullopt;
     Reading r = std::move(readings.front());
     r.impliedSuffixes = r.suffixes.size();
-    const Context context{brand,
-                          r.type == kAngularContact && !r.suffix(SuffixGroup::ContactAngle), false};
+    const Context context{brand, r.type == kAngularContact && !r.suffix(SuffixGroup::ContactAngle),
+                          false};
     readSuffixes(chars, digits.size(), context, r);
     // An old number stands whole: codes no table reads after it make it something else.
     if (std::any_of(r.suffixes.begin(), r.suffixes.end(),
@@ -455,7 +460,8 @@ std::vector<Reading> readDesignation(std::string_view text) {
     const BrandWord brandWord = leadingBrand(narrow);
     std::string brand(brandWord.brand);
     std::transform(brand.begin(), brand.end(), brand.begin(), upper);
-    const std::string_view rest = brandWord.brand.empty() ? std::string_view(narrow) : brandWord.rest;
+    const std::string_view rest =
+        brandWord.brand.empty() ? std::string_view(narrow) : brandWord.rest;
 
     Characters chars;
     if (!readCharacters(rest, chars)) {
@@ -488,9 +494,8 @@ std::vector<Reading> readDesignation(std::string_view text) {
         if (std::none_of(readings.begin(), readings.end(),
                          [](const Reading& r) { return r.standardSize; }))
             readings.clear();
-        if (std::none_of(readings.begin(), readings.end(), [&](const Reading& r) {
-                return r.designation() == other->designation();
-            }))
+        if (std::none_of(readings.begin(), readings.end(),
+                         [&](const Reading& r) { return r.designation() == other->designation(); }))
             readings.push_back(std::move(*other));
     }
     if (readings.empty())

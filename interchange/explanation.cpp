@@ -61,7 +61,8 @@ Explanation explain(std::string_view designation) {
             out.suffixes.back().meaning += "，" + std::string(s.meaning);
             continue;
         }
-        out.suffixes.push_back(s.known() ? part(s.written, s.meaning, s.source) : unknown(s.written));
+        out.suffixes.push_back(s.known() ? part(s.written, s.meaning, s.source)
+                                         : unknown(s.written));
     }
     return out;
 }

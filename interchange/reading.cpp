@@ -46,17 +46,16 @@ std::string Reading::designation() const {
         out += prefix.code;
     out += basic;
     std::string after;
-    const ReadSuffix* previous = nullptr;
-    for (const ReadSuffix& s : suffixes) {
-        // A combined code (P63) stands once for both its suffixes.
-        const bool repeated = previous && previous->written == s.written;
-        previous = &s;
-        if (repeated)
+    for (std::size_t i = 0; i < suffixes.size(); ++i) {
+        const ReadSuffix& s = suffixes[i];
+        // A combined code (P63, ZNR) stands once, as written, for both its suffixes.
+        if (i > 0 && suffixes[i - 1].written == s.written)
             continue;
+        const bool combined = i + 1 < suffixes.size() && suffixes[i + 1].written == s.written;
         if (s.closure) {
             const std::string_view national = nationalCode(*s.closure);
             out += '-';
-            out += national.empty() ? std::string_view(s.written) : national;
+            out += national.empty() || combined ? std::string_view(s.written) : national;
         } else if (joinsBasic(s.group) && after.empty()) {
             out += s.written;
         } else {

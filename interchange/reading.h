@@ -27,11 +27,11 @@ struct ReadPrefix {
 };
 
 struct ReadSuffix {
-    std::string written;        // as it stands in the designation ("P63", "2RS1")
+    std::string written; // as it stands in the designation ("P63", "2RS1")
     SuffixGroup group = SuffixGroup::Unknown;
-    std::string_view standard;  // what it stands for when compared ("C3"); empty when unknown
-    std::string_view meaning;   // in Chinese; for an unknown code, that it is the maker's
-    std::string_view source;    // empty when no table holds the code
+    std::string_view standard; // what it stands for when compared ("C3"); empty when unknown
+    std::string_view meaning;  // in Chinese; for an unknown code, that it is the maker's
+    std::string_view source;   // empty when no table holds the code
     std::optional<ClosureClass> closure; // for a seal or shield code
     [[nodiscard]] bool known() const { return !source.empty(); }
 };
@@ -41,11 +41,11 @@ struct Reading {
     std::vector<ReadPrefix> prefixes;
     // Upper case, no separators: "6204", "NU220", "62/22"; empty for a literal reading.
     std::string basic;
-    std::string_view type;       // 深沟球轴承; empty when no table holds the basic designation
+    std::string_view type; // 深沟球轴承; empty when no table holds the basic designation
     std::string_view typeSource;
-    std::string typeCode;        // the type letters and leading digits: "6", "NU", "UC"
-    std::string series;          // the dimension series digits between type and bore: "2", "22"
-    std::string boreCode;        // "04", "3", "/22"
+    std::string typeCode; // the type letters and leading digits: "6", "NU", "UC"
+    std::string series;   // the dimension series digits between type and bore: "2", "22"
+    std::string boreCode; // "04", "3", "/22"
     std::optional<double> boreMm;
     std::vector<ReadSuffix> suffixes; // in the order written
     // Empty for an open bearing.

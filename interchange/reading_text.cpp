@@ -49,10 +49,10 @@ std::string_view absentMeaning(SuffixGroup group) {
 }
 
 constexpr std::array kCompared{
-    SuffixGroup::ContactAngle,   SuffixGroup::InternalDesign, SuffixGroup::Cage,
-    SuffixGroup::Clearance,      SuffixGroup::Tolerance,      SuffixGroup::VibrationNoise,
-    SuffixGroup::HeatStabilisation, SuffixGroup::Lubrication, SuffixGroup::TaperedBore,
-    SuffixGroup::SnapRing,       SuffixGroup::Material,       SuffixGroup::Unknown,
+    SuffixGroup::ContactAngle,      SuffixGroup::InternalDesign, SuffixGroup::Cage,
+    SuffixGroup::Clearance,         SuffixGroup::Tolerance,      SuffixGroup::VibrationNoise,
+    SuffixGroup::HeatStabilisation, SuffixGroup::Lubrication,    SuffixGroup::TaperedBore,
+    SuffixGroup::SnapRing,          SuffixGroup::Material,       SuffixGroup::Unknown,
 };
 
 } // namespace

@@ -17,8 +17,7 @@ constexpr std::string_view kZVibration =
     "JB/T 10187 滚动轴承 深沟球轴承振动（加速度）技术条件, 振动组别 Z1-Z4";
 constexpr std::string_view kVVibration =
     "JB/T 7047 滚动轴承 深沟球轴承振动（速度）技术条件, 振动组别 V1-V4";
-constexpr std::string_view kSkf =
-    "SKF, deep groove ball bearings, designation system (skf.com)";
+constexpr std::string_view kSkf = "SKF, deep groove ball bearings, designation system (skf.com)";
 constexpr std::string_view kSkfSuffixes =
     "SKF Rolling bearings catalogue (PUB BU/P1 17000 EN), designation suffixes";
 constexpr std::string_view kSchaeffler = "Schaeffler Rolling Bearings (HR 1), designations";
@@ -30,7 +29,8 @@ constexpr std::string_view kNachi = "NACHI Ball and Roller Bearings catalogue, b
 constexpr std::string_view kTimken =
     "Timken (Fafnir) ball bearing catalogue, seal and shield suffixes";
 constexpr std::string_view kMrc = "MRC ball bearing catalogue, S-type suffixes Z, ZZ, F, FF";
-constexpr std::string_view kNmb = "NMB part numbering (nmbtc.com): D, DD rubber seals; S, SS shields";
+constexpr std::string_view kNmb =
+    "NMB part numbering (nmbtc.com): D, DD rubber seals; S, SS shields";
 constexpr std::string_view kKbc = "KBC deep groove ball bearings, seal suffixes D, DD (contact)";
 constexpr std::string_view kSnr = "NTN-SNR ball bearing catalogue, seal suffixes E, EE";
 
@@ -124,8 +124,7 @@ constexpr SuffixCode kCodes[]{
     {"E", InternalDesign, "E", "加强型内部设计（各制造厂含义不同）", kGb},
     {"CA", InternalDesign, "CA", "调心滚子轴承 CA 型内部设计（内圈带挡边，实体保持架）",
      kSkfSuffixes},
-    {"CC", InternalDesign, "CC", "调心滚子轴承 CC 型内部设计（对称滚子，浮动导环）",
-     kSkfSuffixes},
+    {"CC", InternalDesign, "CC", "调心滚子轴承 CC 型内部设计（对称滚子，浮动导环）", kSkfSuffixes},
     {"E1", InternalDesign, "E1", "加强型内部设计（调心滚子轴承）", kSchaeffler},
     {"X", InternalDesign, "X", "外形尺寸改为 ISO 标准", kSkfSuffixes},
     {"Q", InternalDesign, "Q", "优化接触几何与表面（圆锥滚子轴承）", kSkfSuffixes},
@@ -193,11 +192,11 @@ constexpr SuffixCode kCodes[]{
 };
 
 constexpr std::array kCombined{
-    CombinedCode{"P62", "P6", "C2", kGb}, CombinedCode{"P63", "P6", "C3", kGb},
-    CombinedCode{"P64", "P6", "C4", kGb}, CombinedCode{"P52", "P5", "C2", kGb},
-    CombinedCode{"P53", "P5", "C3", kGb}, CombinedCode{"P54", "P5", "C4", kGb},
-    CombinedCode{"P42", "P4", "C2", kGb}, CombinedCode{"P43", "P4", "C3", kGb},
-    CombinedCode{"ZNR", "Z", "NR", kSkf}, CombinedCode{"2ZNR", "2Z", "NR", kSkf},
+    CombinedCode{"P62", "P6", "C2", kGb},         CombinedCode{"P63", "P6", "C3", kGb},
+    CombinedCode{"P64", "P6", "C4", kGb},         CombinedCode{"P52", "P5", "C2", kGb},
+    CombinedCode{"P53", "P5", "C3", kGb},         CombinedCode{"P54", "P5", "C4", kGb},
+    CombinedCode{"P42", "P4", "C2", kGb},         CombinedCode{"P43", "P4", "C3", kGb},
+    CombinedCode{"ZNR", "Z", "NR", kSkf},         CombinedCode{"2ZNR", "2Z", "NR", kSkf},
     CombinedCode{"ECP", "EC", "P", kSkfSuffixes}, CombinedCode{"ECM", "EC", "M", kSkfSuffixes},
     CombinedCode{"ECJ", "EC", "J", kSkfSuffixes}, CombinedCode{"EMA", "E", "MA", kTimken},
 };
