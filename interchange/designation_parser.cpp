@@ -163,18 +163,18 @@ void readBore(const BaseType& type, std::string_view body, std::string_view slas
     }
 }
 
+// `listed`: whether the dimension tables hold the basic designation, as looked up already.
 void fillBasic(const BaseType& type, std::string_view letters, std::string_view digits,
-               std::string_view slash, Reading& r) {
+               std::string_view slash, bool listed, Reading& r) {
     r.basic.assign(letters).append(digits).append(slash);
     r.type = type.meaning;
     r.typeSource = type.source;
     r.typeCode.assign(letters).append(type.leading);
     readBore(type, digits.substr(type.leading.size()), slash, r);
-    if (const std::optional<BoundaryDimensions> size = standardDimensions(r.basic)) {
-        r.standardSize = true;
-        if (!r.boreMm)
+    r.standardSize = listed;
+    if (listed && !r.boreMm)
+        if (const std::optional<BoundaryDimensions> size = standardDimensions(r.basic))
             r.boreMm = size->inner;
-    }
 }
 
 struct Context {
@@ -213,11 +213,24 @@ void addSuffix(const SuffixCode& code, std::string_view written, Reading& r) {
         {std::string(written), code.group, code.standard, code.meaning, code.source, code.closure});
 }
 
+// The suffix codes by their first character, so that a row's codes are looked
+// up among a few entries rather than all.
+const std::vector<const SuffixCode*>& codesStartingWith(char first) {
+    static const std::array<std::vector<const SuffixCode*>, 128> byFirst = [] {
+        std::array<std::vector<const SuffixCode*>, 128> lists;
+        for (const SuffixCode& code : suffixCodes())
+            lists[static_cast<unsigned char>(code.code.front()) & 0x7FU].push_back(&code);
+        return lists;
+    }();
+    return byFirst[static_cast<unsigned char>(first) & 0x7FU];
+}
+
 // The best code beginning `segment`: the longest, then one of its place, then the brand's own.
 const SuffixCode* codeAt(std::string_view segment, bool first, const Context& context) {
     const SuffixCode* best = nullptr;
     std::size_t bestScore = 0;
-    for (const SuffixCode& code : suffixCodes()) {
+    for (const SuffixCode* entry : codesStartingWith(segment.front())) {
+        const SuffixCode& code = *entry;
         if (!segment.starts_with(code.code))
             continue;
         std::size_t score = code.code.size() * 4;
@@ -369,7 +382,7 @@ std::vector<Reading> currentReadings(const Characters& chars, std::size_t from,
             continue;
         Reading r;
         fillBasic(*c.type, letters, text.substr(p, c.digitsEnd - p),
-                  text.substr(c.digitsEnd, c.end - c.digitsEnd), r);
+                  text.substr(c.digitsEnd, c.end - c.digitsEnd), c.exists, r);
         readSuffixes(chars, from + c.end, {brand, c.type->meaning == kAngularContact, false}, r);
         readings.push_back(std::move(r));
     }
@@ -382,29 +395,30 @@ std::vector<Reading> currentReadings(const Characters& chars, std::size_t from,
     return readings;
 }
 
-std::string digitRun(const Characters& chars) {
+std::string_view digitRun(const Characters& chars) {
     std::size_t end = 0;
     while (end < chars.text.size() && isDigit(chars.text[end]) &&
            !(end > 0 && chars.boundaryAt(end)))
         ++end;
-    return chars.text.substr(0, end);
+    return std::string_view(chars.text).substr(0, end);
 }
 
 // Fafnir 204KDD, MRC 204SFF: the maker's number, its mark, then its own codes.
 std::optional<Reading> inchMakerReading(const Characters& chars, std::string_view brand) {
-    const std::string digits = digitRun(chars);
+    const std::string_view digits = digitRun(chars);
     for (const InchMakerRule& rule : inchMakerRules()) {
         const std::size_t markEnd = digits.size() + rule.mark.size();
         if (digits.size() != rule.digits || !digits.starts_with(rule.leading) ||
             std::string_view(chars.text).substr(digits.size(), rule.mark.size()) != rule.mark ||
             chars.boundaryAt(digits.size()))
             continue;
-        const std::string number = std::string(rule.newSeries) + digits.substr(rule.leading.size());
+        const std::string number =
+            std::string(rule.newSeries).append(digits.substr(rule.leading.size()));
         const BaseType* type = typeOf("", number, false);
         if (!type)
             continue;
         Reading r;
-        fillBasic(*type, "", number, "", r);
+        fillBasic(*type, "", number, "", standardDimensions(number).has_value(), r);
         readSuffixes(chars, markEnd, {brand, false, true}, r);
         r.system = NumberingSystem::InchMaker;
         r.numberSource = rule.source;
@@ -417,7 +431,7 @@ std::optional<Reading> inchMakerReading(const Characters& chars, std::string_vie
 
 // An old national number: the whole digit run, then any codes written after it.
 std::optional<Reading> oldReading(const Characters& chars, std::string_view brand) {
-    const std::string digits = digitRun(chars);
+    const std::string_view digits = digitRun(chars);
     const OldNumberRule* rule = digits.empty() ? nullptr : oldNumberRule(digits);
     if (!rule)
         return std::nullopt;
@@ -456,7 +470,11 @@ Reading literal(std::string_view text, std::string_view brand) {
 } // namespace
 
 std::vector<Reading> readDesignation(std::string_view text) {
-    const std::string narrow = asciiForms(text);
+    // Most rows hold no full-width character: those are read without a copy.
+    const bool wide = std::any_of(text.begin(), text.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const std::string converted = wide ? asciiForms(text) : std::string();
+    const std::string_view narrow = wide ? std::string_view(converted) : text;
     const BrandWord brandWord = leadingBrand(narrow);
     std::string brand(brandWord.brand);
     std::transform(brand.begin(), brand.end(), brand.begin(), upper);

@@ -126,11 +126,16 @@ std::span<const InchMakerRule> inchMakerRules() {
 }
 
 const OldNumberRule* oldNumberRule(std::string_view digits) {
-    for (const OldNumberRule& rule : kOldRules) {
-        const std::string leading = leadingDigits(rule);
-        if (digits.size() == leading.size() + 2 && digits.starts_with(leading))
-            return &rule;
-    }
+    // Every catalogue row is tried, so the digits are worked out once.
+    static const std::array<std::string, kOldRules.size()> leading = [] {
+        std::array<std::string, kOldRules.size()> out;
+        for (std::size_t i = 0; i < kOldRules.size(); ++i)
+            out[i] = leadingDigits(kOldRules[i]);
+        return out;
+    }();
+    for (std::size_t i = 0; i < kOldRules.size(); ++i)
+        if (digits.size() == leading[i].size() + 2 && digits.starts_with(leading[i]))
+            return &kOldRules[i];
     return nullptr;
 }
 
