@@ -3,22 +3,21 @@
 // by their rules.
 #include "interchange/designation_parser.h"
 
+#include "interchange/basic_designation.h"
 #include "interchange/boundary_dimensions.h"
 #include "interchange/designation_key.h"
 #include "interchange/designation_tables.h"
+#include "interchange/designation_text.h"
 #include "interchange/numbering_systems.h"
+#include "interchange/suffix_codes.h"
+#include "interchange/suffix_reader.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
+#include <array>
 
 namespace bearing::interchange {
 
 namespace {
-
-constexpr std::string_view kMakerSpecific = "制造厂自定的代号，含义以该厂样本为准";
-// Longer text is no designation; the limit keeps the boundaries in one word.
-constexpr std::size_t kMaxCharacters = 63;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -30,294 +29,6 @@ bool isLetter(char c) {
 
 char upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// The designation's letters and digits, upper case, and where separators stood:
-// '/' is kept before a bore size (62/22), '.' inside one (619/2.5).
-struct Characters {
-    std::string text;
-    std::uint64_t boundaries = 0; // bit i: a separator stood before character i
-
-    [[nodiscard]] bool boundaryAt(std::size_t at) const {
-        return at >= text.size() || ((boundaries >> at) & 1U) != 0;
-    }
-    [[nodiscard]] std::size_t segmentEnd(std::size_t at) const {
-        std::size_t end = at + 1;
-        while (!boundaryAt(end))
-            ++end;
-        return end;
-    }
-};
-
-// False for text that is no designation: other than ASCII, or too long.
-bool readCharacters(std::string_view in, Characters& out) {
-    bool pending = false;
-    bool boreAfterSlash = false;
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        const char c = upper(in[i]);
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-        const bool digitNext = i + 1 < in.size() && isDigit(in[i + 1]);
-        bool keep = isDigit(c) || isLetter(c);
-        if (c == '/' && digitNext && !out.text.empty()) {
-            keep = true;
-            boreAfterSlash = true;
-        } else if (c == '.' && boreAfterSlash && digitNext && isDigit(out.text.back())) {
-            keep = true;
-        }
-        if (!keep) {
-            pending = true;
-            continue;
-        }
-        if (isLetter(c))
-            boreAfterSlash = false;
-        if (out.text.size() >= kMaxCharacters)
-            return false;
-        if (pending)
-            out.boundaries |= std::uint64_t{1} << out.text.size();
-        pending = false;
-        out.text += c;
-    }
-    return !out.text.empty();
-}
-
-std::optional<double> number(std::string_view digits) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
-}
-
-// 00 10 mm, 01 12, 02 15, 03 17, 04 to 96 five times the code.
-std::optional<double> boreOfCode(std::string_view code) {
-    const std::optional<double> value = number(code);
-    if (!value || code.size() != 2)
-        return std::nullopt;
-    constexpr std::array<double, 4> kSmall{10, 12, 15, 17};
-    if (*value < 4)
-        return kSmall[static_cast<std::size_t>(*value)];
-    return *value <= 96 ? std::optional<double>(*value * 5) : std::nullopt;
-}
-
-// The type letters leading `text`, longest first; empty when a digit leads it.
-std::string_view typeLetters(std::string_view text) {
-    std::string_view longest;
-    for (const BaseType& type : baseTypes())
-        if (type.letters.size() > longest.size() && text.starts_with(type.letters) &&
-            text.size() > type.letters.size() && isDigit(text[type.letters.size()]))
-            longest = type.letters;
-    return longest;
-}
-
-const BaseType* typeOf(std::string_view letters, std::string_view digits, bool slash) {
-    for (const BaseType& type : baseTypes()) {
-        if (type.letters != letters || !digits.starts_with(type.leading))
-            continue;
-        // A size after '/' takes the place of a two-digit bore code.
-        const std::size_t length = slash && !type.slashIsWidth ? digits.size() + 2 : digits.size();
-        if (length >= type.minDigits && length <= type.maxDigits &&
-            digits.size() >= std::max<std::size_t>(type.leading.size(), 1))
-            return &type;
-    }
-    return nullptr;
-}
-
-void readBore(const BaseType& type, std::string_view body, std::string_view slash, Reading& r) {
-    if (!slash.empty() && !type.slashIsWidth) {
-        r.series = body;
-        r.boreCode = slash;
-        r.boreMm = number(slash.substr(1));
-        return;
-    }
-    const auto split = [&](std::size_t seriesLength) {
-        r.series = body.substr(0, seriesLength);
-        r.boreCode = body.substr(seriesLength);
-    };
-    switch (type.bore) {
-    case BoreRule::Code:
-        split(body.size() >= 2 ? body.size() - 2 : body.size());
-        r.boreMm = boreOfCode(r.boreCode);
-        break;
-    case BoreRule::LastDigit:
-        split(body.empty() ? 0 : body.size() - 1);
-        r.boreMm = number(r.boreCode);
-        break;
-    case BoreRule::FirstTwoDigits:
-        r.boreCode = body.substr(0, 2);
-        r.series = body.substr(std::min<std::size_t>(2, body.size()));
-        r.boreMm = number(r.boreCode);
-        break;
-    case BoreRule::AllDigits:
-        r.boreCode = body;
-        r.boreMm = number(body);
-        break;
-    case BoreRule::Sixteenths:
-        r.boreCode = body;
-        if (const auto sixteenths = number(body))
-            r.boreMm = *sixteenths * 25.4 / 16;
-        break;
-    case BoreRule::FromDimensions:
-        r.series = body;
-        break;
-    }
-}
-
-// `listed`: whether the dimension tables hold the basic designation, as looked up already.
-void fillBasic(const BaseType& type, std::string_view letters, std::string_view digits,
-               std::string_view slash, bool listed, Reading& r) {
-    r.basic.assign(letters).append(digits).append(slash);
-    r.type = type.meaning;
-    r.typeSource = type.source;
-    r.typeCode.assign(letters).append(type.leading);
-    readBore(type, digits.substr(type.leading.size()), slash, r);
-    r.standardSize = listed;
-    if (listed && !r.boreMm)
-        if (const std::optional<BoundaryDimensions> size = standardDimensions(r.basic))
-            r.boreMm = size->inner;
-}
-
-struct Context {
-    std::string_view brand; // upper case
-    bool angular = false;
-    bool inchMark = false;
-};
-
-ClosureClass together(ClosureClass first, ClosureClass second) {
-    using enum ClosureClass;
-    const auto pair = [&](ClosureClass a, ClosureClass b) {
-        return (first == a && second == b) || (first == b && second == a);
-    };
-    if (pair(ContactSealOneSide, ShieldOneSide))
-        return ContactSealAndShield;
-    if (pair(NonContactSealOneSide, ShieldOneSide))
-        return NonContactSealAndShield;
-    if (first != second)
-        return first;
-    switch (first) {
-    case ContactSealOneSide:
-        return ContactSealsBothSides;
-    case ShieldOneSide:
-        return ShieldsBothSides;
-    case NonContactSealOneSide:
-        return NonContactSealsBothSides;
-    case LowFrictionSealOneSide:
-        return LowFrictionSealsBothSides;
-    default:
-        return first;
-    }
-}
-
-void addSuffix(const SuffixCode& code, std::string_view written, Reading& r) {
-    r.suffixes.push_back(
-        {std::string(written), code.group, code.standard, code.meaning, code.source, code.closure});
-}
-
-// The suffix codes by their first character, so that a row's codes are looked
-// up among a few entries rather than all.
-const std::vector<const SuffixCode*>& codesStartingWith(char first) {
-    static const std::array<std::vector<const SuffixCode*>, 128> byFirst = [] {
-        std::array<std::vector<const SuffixCode*>, 128> lists;
-        for (const SuffixCode& code : suffixCodes())
-            lists[static_cast<unsigned char>(code.code.front()) & 0x7FU].push_back(&code);
-        return lists;
-    }();
-    return byFirst[static_cast<unsigned char>(first) & 0x7FU];
-}
-
-// The best code beginning `segment`: the longest, then one of its place, then the brand's own.
-const SuffixCode* codeAt(std::string_view segment, bool first, const Context& context) {
-    const SuffixCode* best = nullptr;
-    std::size_t bestScore = 0;
-    for (const SuffixCode* entry : codesStartingWith(segment.front())) {
-        const SuffixCode& code = *entry;
-        if (!segment.starts_with(code.code))
-            continue;
-        std::size_t score = code.code.size() * 4;
-        if (code.place == CodePlace::AfterAngularContactBase && !(first && context.angular))
-            continue;
-        if (code.place == CodePlace::AfterInchMakerMark && !(first && context.inchMark))
-            continue;
-        if (code.place == CodePlace::InCombinedCode)
-            continue;
-        if (code.place != CodePlace::Anywhere)
-            score += 2;
-        if (!code.brands.empty()) {
-            if (!brandListed(code.brands, context.brand))
-                continue;
-            ++score;
-        }
-        if (score > bestScore) {
-            best = &code;
-            bestScore = score;
-        }
-    }
-    return best;
-}
-
-const CombinedCode* combinedAt(std::string_view segment) {
-    const CombinedCode* best = nullptr;
-    for (const CombinedCode& code : combinedCodes())
-        if (segment.starts_with(code.code) && (!best || code.code.size() > best->code.size()))
-            best = &code;
-    return best;
-}
-
-void readSuffixes(const Characters& chars, std::size_t at, const Context& context, Reading& r) {
-    const std::size_t start = at;
-    std::size_t segmentStart = at;
-    std::size_t segmentFirstSuffix = r.suffixes.size();
-    while (at < chars.text.size()) {
-        if (at == start || chars.boundaryAt(at)) {
-            segmentStart = at;
-            segmentFirstSuffix = r.suffixes.size();
-        }
-        const std::size_t end = chars.segmentEnd(at);
-        const std::string_view segment = std::string_view(chars.text).substr(at, end - at);
-        const SuffixCode* code = codeAt(segment, at == start, context);
-        const CombinedCode* combined = combinedAt(segment);
-        if (combined && (!code || combined->code.size() > code->code.size())) {
-            const auto part = [&](std::string_view name) {
-                const SuffixCode* own = suffixCode(name, context.brand, CodePlace::InCombinedCode);
-                return own ? own : suffixCode(name, context.brand);
-            };
-            const SuffixCode* first = part(combined->first);
-            const SuffixCode* second = part(combined->second);
-            if (first && second) {
-                addSuffix(*first, combined->code, r);
-                addSuffix(*second, combined->code, r);
-                at += combined->code.size();
-                continue;
-            }
-        }
-        if (code) {
-            addSuffix(*code, code->code, r);
-            at += code->code.size();
-            continue;
-        }
-        // Digits no code reads make the single letters before them part of one
-        // maker's code (VA208), not codes of their own.
-        if (isDigit(chars.text[at]))
-            while (r.suffixes.size() > segmentFirstSuffix &&
-                   r.suffixes.back().written.size() == 1) {
-                r.suffixes.pop_back();
-                --at;
-            }
-        if (at < segmentStart)
-            at = segmentStart;
-        const std::size_t unknownEnd = chars.segmentEnd(at);
-        r.suffixes.push_back({chars.text.substr(at, unknownEnd - at),
-                              SuffixGroup::Unknown,
-                              {},
-                              kMakerSpecific,
-                              {},
-                              std::nullopt});
-        at = unknownEnd;
-    }
-    r.closure.reset();
-    for (const ReadSuffix& suffix : r.suffixes)
-        if (suffix.closure)
-            r.closure = r.closure ? together(*r.closure, *suffix.closure) : *suffix.closure;
 }
 
 // Whether a seal or shield code that begins with 2 (2RS, 2Z) starts `segment`.
@@ -335,7 +46,7 @@ struct Candidate {
 };
 
 // The readings of the current system with the basic designation at `from`.
-std::vector<Reading> currentReadings(const Characters& chars, std::size_t from,
+std::vector<Reading> currentReadings(const DesignationText& chars, std::size_t from,
                                      std::string_view brand) {
     const std::string_view text = std::string_view(chars.text).substr(from);
     const std::string_view letters = typeLetters(text);
@@ -383,7 +94,8 @@ std::vector<Reading> currentReadings(const Characters& chars, std::size_t from,
         Reading r;
         fillBasic(*c.type, letters, text.substr(p, c.digitsEnd - p),
                   text.substr(c.digitsEnd, c.end - c.digitsEnd), c.exists, r);
-        readSuffixes(chars, from + c.end, {brand, c.type->meaning == kAngularContact, false}, r);
+        readSuffixes(chars, from + c.end,
+                     SuffixContext{brand, c.type->meaning == kAngularContact, false}, r);
         readings.push_back(std::move(r));
     }
     // Metric before inch, then the shorter number: the commoner series.
@@ -395,7 +107,7 @@ std::vector<Reading> currentReadings(const Characters& chars, std::size_t from,
     return readings;
 }
 
-std::string_view digitRun(const Characters& chars) {
+std::string_view digitRun(const DesignationText& chars) {
     std::size_t end = 0;
     while (end < chars.text.size() && isDigit(chars.text[end]) &&
            !(end > 0 && chars.boundaryAt(end)))
@@ -404,7 +116,7 @@ std::string_view digitRun(const Characters& chars) {
 }
 
 // Fafnir 204KDD, MRC 204SFF: the maker's number, its mark, then its own codes.
-std::optional<Reading> inchMakerReading(const Characters& chars, std::string_view brand) {
+std::optional<Reading> inchMakerReading(const DesignationText& chars, std::string_view brand) {
     const std::string_view digits = digitRun(chars);
     for (const InchMakerRule& rule : inchMakerRules()) {
         const std::size_t markEnd = digits.size() + rule.mark.size();
@@ -419,7 +131,7 @@ std::optional<Reading> inchMakerReading(const Characters& chars, std::string_vie
             continue;
         Reading r;
         fillBasic(*type, "", number, "", standardDimensions(number).has_value(), r);
-        readSuffixes(chars, markEnd, {brand, false, true}, r);
+        readSuffixes(chars, markEnd, SuffixContext{brand, false, true}, r);
         r.system = NumberingSystem::InchMaker;
         r.numberSource = rule.source;
         r.written = chars.text;
@@ -430,22 +142,22 @@ std::optional<Reading> inchMakerReading(const Characters& chars, std::string_vie
 }
 
 // An old national number: the whole digit run, then any codes written after it.
-std::optional<Reading> oldReading(const Characters& chars, std::string_view brand) {
+std::optional<Reading> oldReading(const DesignationText& chars, std::string_view brand) {
     const std::string_view digits = digitRun(chars);
     const OldNumberRule* rule = digits.empty() ? nullptr : oldNumberRule(digits);
     if (!rule)
         return std::nullopt;
     const std::optional<std::string> current = newNumberForOld(digits);
-    Characters standing;
-    if (!readCharacters(*current, standing))
+    DesignationText standing;
+    if (!readDesignationText(*current, standing))
         return std::nullopt;
     std::vector<Reading> readings = currentReadings(standing, 0, brand);
     if (readings.empty())
         return std::nullopt;
     Reading r = std::move(readings.front());
     r.impliedSuffixes = r.suffixes.size();
-    const Context context{brand, r.type == kAngularContact && !r.suffix(SuffixGroup::ContactAngle),
-                          false};
+    const SuffixContext context{
+        brand, r.type == kAngularContact && !r.suffix(SuffixGroup::ContactAngle), false};
     readSuffixes(chars, digits.size(), context, r);
     // An old number stands whole: codes no table reads after it make it something else.
     if (std::any_of(r.suffixes.begin(), r.suffixes.end(),
@@ -481,8 +193,8 @@ std::vector<Reading> readDesignation(std::string_view text) {
     const std::string_view rest =
         brandWord.brand.empty() ? std::string_view(narrow) : brandWord.rest;
 
-    Characters chars;
-    if (!readCharacters(rest, chars)) {
+    DesignationText chars;
+    if (!readDesignationText(rest, chars)) {
         const std::size_t first = rest.find_first_not_of(' ');
         const std::string_view trimmed =
             first == std::string_view::npos ? std::string_view() : rest.substr(first);
