@@ -38,6 +38,8 @@ constexpr OptionDef kInterchangeOptions[] = {
     {"--explain", false}, {"--same-size", false},
 };
 
+constexpr OptionDef kCheckOptions[] = {{"--fix-report", true}};
+
 struct Option {
     std::string_view name; // refers into the definition tables
     std::string value;
@@ -338,6 +340,17 @@ InterchangeOptions parseInterchange(std::span<const std::string> args) {
     return result;
 }
 
+CheckOptions parseCheck(std::span<const std::string> args) {
+    const Arguments arguments("check", args, kCheckOptions);
+    CheckOptions result;
+    for (const Option& option : arguments.options())
+        if (option.name == "--fix-report")
+            result.fixReport = option.value;
+    if (arguments.positionalCount() > 0)
+        result.catalogue = arguments.positionals({Message::tr("catalogue (bde.mdb)")})[0];
+    return result;
+}
+
 bool asksForHelp(const std::vector<std::string>& args) {
     const auto end = std::find(args.begin(), args.end(), "--");
     return args.empty() || std::any_of(args.begin(), end, [](const std::string& arg) {
@@ -362,51 +375,68 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         return parseQuery(rest);
     if (command == "interchange")
         return parseInterchange(rest);
+    if (command == "check")
+        return parseCheck(rest);
     throw UsageError(utf8(Message::tr("unknown command \"%1\"; the commands are import, export, "
-                                      "sql, query and interchange")
+                                      "sql, query, interchange and check")
                               .arg(qs(command))));
 }
 
 std::string usageText() {
     return utf8(
-        Message::tr(
-            "bearing-catalog: builds, exports and queries bearing catalogue files\n"
-            "\n"
-            "Usage:\n"
-            "  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS]"
-            " [--allow-missing] [--for-access|--at-rest] [--force] [--encoding NAME]"
-            " [--delimiter SEP] CSV MDB\n"
-            "  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP]"
-            " [--no-bom] MDB\n"
-            "  bearing-catalog sql [--db FILE] STATEMENT\n"
-            "  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X]"
-            " [--brand B] [--type T] [--sort \"FIELD ASC|DESC\"] [--print-sql]\n"
-            "  bearing-catalog interchange [--size d,D,B] [--tolerance MM] [--brand B]"
-            " [--same-size] [DESIGNATION|SIZE]\n"
-            "  bearing-catalog interchange --explain DESIGNATION\n"
-            "  bearing-catalog --help\n"
-            "\n"
-            "COLS is a comma-separated list of column names. SEP is comma, tab or semicolon."
-            " Options take \"--opt VALUE\" or \"--opt=VALUE\".\n"
-            "import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV"
-            " on a Chinese system), and takes the separator from the header line; --encoding"
-            " names any encoding 'iconv --list' shows.\n"
-            "Into %1, import takes the grid's titles or the column names in any case, refuses a"
-            " CSV without one of the seven columns the search needs unless --allow-missing, and"
-            " stores WJIN, NJIN and GDU as numbers when every value is one unless --text names"
-            " them.\n"
-            "query --mode N says where --model is looked for: 0 all three model columns, 1 the new"
-            " model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the"
-            " window with no search mode chosen).\n"
-            "interchange finds what replaces a bearing: any maker's designation (\"6204 2RS\","
-            " \"NSK 6204DDU\") or a measured size (\"20x47x14\", 1/2\" in inches) within"
-            " --tolerance millimetres (default 0.2).\n"
-            "Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest;"
-            " export writes UTF-8 with its byte-order mark and commas.\n"
-            "import --for-access writes the Jet signature instead, to open the file in the"
-            " database's own application (--working is its old name); the window and query read"
-            " either.\n")
-            .arg(qs(catalogue::kTableName)));
+               Message::tr(
+                   "bearing-catalog: builds, exports and queries bearing catalogue files\n"
+                   "\n"
+                   "Usage:\n"
+                   "  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text "
+                   "COLS]"
+                   " [--allow-missing] [--for-access|--at-rest] [--force] [--encoding NAME]"
+                   " [--delimiter SEP] CSV MDB\n"
+                   "  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP]"
+                   " [--no-bom] MDB\n"
+                   "  bearing-catalog sql [--db FILE] STATEMENT\n"
+                   "  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] "
+                   "[--height X]"
+                   " [--brand B] [--type T] [--sort \"FIELD ASC|DESC\"] [--print-sql]\n"
+                   "  bearing-catalog interchange [--size d,D,B] [--tolerance MM] [--brand B]"
+                   " [--same-size] [DESIGNATION|SIZE]\n"
+                   "  bearing-catalog interchange --explain DESIGNATION\n"
+                   "  bearing-catalog --help\n"
+                   "\n"
+                   "COLS is a comma-separated list of column names. SEP is comma, tab or semicolon."
+                   " Options take \"--opt VALUE\" or \"--opt=VALUE\".\n"
+                   "import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel "
+                   "saves CSV"
+                   " on a Chinese system), and takes the separator from the header line; --encoding"
+                   " names any encoding 'iconv --list' shows.\n"
+                   "Into %1, import takes the grid's titles or the column names in any case, "
+                   "refuses a"
+                   " CSV without one of the seven columns the search needs unless --allow-missing, "
+                   "and"
+                   " stores WJIN, NJIN and GDU as numbers when every value is one unless --text "
+                   "names"
+                   " them.\n"
+                   "query --mode N says where --model is looked for: 0 all three model columns, 1 "
+                   "the new"
+                   " model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as "
+                   "the"
+                   " window with no search mode chosen).\n"
+                   "interchange finds what replaces a bearing: any maker's designation (\"6204 "
+                   "2RS\","
+                   " \"NSK 6204DDU\") or a measured size (\"20x47x14\", 1/2\" in inches) within"
+                   " --tolerance millimetres (default 0.2).\n"
+                   "Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest;"
+                   " export writes UTF-8 with its byte-order mark and commas.\n"
+                   "import --for-access writes the Jet signature instead, to open the file in the"
+                   " database's own application (--working is its old name); the window and query "
+                   "read"
+                   " either.\n")
+                   .arg(qs(catalogue::kTableName))) +
+           utf8(Message::tr(
+               "\n  bearing-catalog check [--fix-report FILE.xlsx] [bde.mdb]\n"
+               "check reads the catalogue through the search's guard, changes nothing, and prints"
+               " one CSV line for each row that contradicts its own designation or that the search"
+               " cannot match as typed; it exits with 0 when it finds nothing and 1 otherwise.\n"));
 }
 
 } // namespace bearing::cli

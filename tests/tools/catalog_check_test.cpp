@@ -1,0 +1,139 @@
+// bearing-catalog check run as a maintainer runs it, on a catalogue with one
+// planted fault per kind beside clean rows that look alike.
+#include "jet/file_signature.h"
+#include "jet/jet_writer.h"
+#include "tests/support/catalogue_file.h"
+#include "tests/support/program_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace bearing;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes catalogue(const std::vector<std::vector<JetValue>>& rows) {
+    JetWriter writer("ZQbearing", {{"newNO", JetColumnType::Text},
+                                   {"oldNO", JetColumnType::Text},
+                                   {"DZAO", JetColumnType::Text},
+                                   {"WJIN", JetColumnType::Double},
+                                   {"NJIN", JetColumnType::Double},
+                                   {"GDU", JetColumnType::Text}, // sizes as text too
+                                   {"BTYPE", JetColumnType::Text}});
+    for (const auto& row : rows)
+        writer.addRow(row);
+    return writer.finish(FileSignature::AtRest);
+}
+
+JetValue s(const char* text) {
+    return JetValue{std::string(text)};
+}
+
+const JetValue kDeep = s("深沟球轴承 0类");
+const JetValue kNull = JetValue{};
+
+class CatalogCheck : public test::ProgramFolderTest {
+  protected:
+    [[nodiscard]] test::ProgramOutcome run(const std::vector<std::string>& args,
+                                           const char* language = "zh_CN.UTF-8") const {
+        return runCatalog(args, language);
+    }
+};
+
+// The finding lines without the header, each "row,kind,columns".
+std::vector<std::string> kinds(const std::string& csv) {
+    std::vector<std::string> lines;
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(CatalogCheck, EachPlantedFaultIsFoundAndTheCleanRowsPass) {
+    const Bytes written = catalogue({
+        {s("6204-2RS"), s("180204"), s("SKF 6204-2RS1"), 47.0, 20.0, s("14"), kDeep},
+        {s("6204-2RS"), s("180204"), s("SKF6204-2RS1"), 47.0, 20.0, s("14"), kDeep},
+        {s("6204-2RS"), s("180204"), s("XYZ 6204-2RS"), 47.0, 20.0, s("14"), kDeep},
+        {s("6204-2RS"), s("180204"), s("NSK 6204DDU"), 47.0, 20.0, s("14"), kDeep},
+        {s("6204-2RS"), s("180204"), s("nsk 6204ddu"), 47.0, 20.0, s("15"), kDeep},
+        {kNull, s(" "), kNull, 47.0, 20.0, s("14"), kDeep},
+        {s("6205"), s("205"), s(" SKF 6205"), 52.0, 25.0, s("15"), kDeep},
+        {s("６２０６"), s("206"), s("SKF 6206"), 62.0, 30.0, s("16"), kDeep},
+        {s("6207"), s("207"), s("SKF 6207"), 72.0, 35.0, s("bis 17"), kDeep},
+        {s("6208"), s("208"), s("SKF 6208"), 80.0, 40.0, s("18.0"), kDeep},
+        {s("6209"), s("209"), s("SKF 6209"), 85.0, 45.0, s("19"), s("深沟球轴承")},
+        {s("51105"), s("8105"), s("SKF 51105"), 42.0, 25.0, s("11"), s("推力圆锥滚子轴承 ")},
+    });
+    test::writeFile(m_dir / "bde.mdb", written);
+    const test::ProgramOutcome r = run({"check"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "行,新型号,品牌型号,列,问题,存储值,应为,依据");
+    const std::vector<std::string> lines = kinds(r.out);
+    const auto has = [&lines](const std::string& start) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.starts_with(start); });
+    };
+    EXPECT_TRUE(has("2,6204-2RS,SKF6204-2RS1,DZAO,品牌词不对,SKF6204-2RS1,SKF 6204-2RS1,"))
+        << r.out;
+    EXPECT_TRUE(
+        has("3,6204-2RS,XYZ 6204-2RS,DZAO,品牌词不对,XYZ 6204-2RS,,品牌“XYZ”不在品牌列表中"))
+        << r.out;
+    EXPECT_TRUE(has("5,6204-2RS,nsk 6204ddu,\"DZAO,GDU\",品牌型号重复且值不同,\"nsk 6204ddu,15\","
+                    "\"NSK 6204DDU,14\",同一品牌型号已在第 4 行，值不同"))
+        << r.out;
+    EXPECT_TRUE(has("6,,,\"newNO,oldNO,DZAO\",没有任何型号")) << r.out;
+    EXPECT_TRUE(has("7,6205,\" SKF 6205\",DZAO,查询无法按预期匹配的值,\" SKF 6205\",SKF 6205,"))
+        << r.out;
+    EXPECT_TRUE(has("8,６２０６,SKF 6206,newNO,查询无法按预期匹配的值,６２０６,6206,")) << r.out;
+    EXPECT_TRUE(has("9,6207,SKF 6207,GDU,查询无法按预期匹配的值,bis 17,,尺寸不是数字")) << r.out;
+    EXPECT_TRUE(has("10,6208,SKF 6208,GDU,查询无法按预期匹配的值,18.0,18,")) << r.out;
+    EXPECT_TRUE(has("11,6209,SKF 6209,BTYPE,查询无法按预期匹配的值,深沟球轴承,,")) << r.out;
+    // Row 1, row 4 (the first of its brand model) and the listed label with
+    // its own trailing space are clean.
+    for (const char* clean : {"1,", "4,", "12,"})
+        EXPECT_FALSE(has(clean)) << clean << "\n" << r.out;
+    EXPECT_NE(r.err.find("检查了 12 行，发现 10 个问题"), std::string::npos) << r.err;
+    // Findings never change the catalogue, which is at rest again afterwards.
+    EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), written);
+    EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
+}
+
+TEST_F(CatalogCheck, ACleanCatalogueExitsWithZeroAndAPathIsCheckedInItsFolder) {
+    const Bytes written = catalogue({
+        {s("6204-2RS"), s("180204"), s("SKF 6204-2RS1"), 47.0, 20.0, s("14"), kDeep},
+        {s("6204"), s("204"), s("NSK 6204"), 47.0, 20.0, s("14"), kDeep},
+    });
+    fs::create_directories(m_dir / "shop");
+    test::writeFile(m_dir / "shop" / "bde.mdb", written);
+    const test::ProgramOutcome r = run({"check", (m_dir / "shop" / "bde.mdb").string()}, "C");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "2 rows checked, nothing found\n");
+    EXPECT_EQ(test::readBytes(m_dir / "shop" / "bde.mdb"), written);
+}
+
+TEST_F(CatalogCheck, ADamagedOrForeignFileIsRefusedAsQueryRefusesIt) {
+    const Bytes text{'h', 'e', 'l', 'l', 'o'};
+    test::writeFile(m_dir / "bde.mdb", text);
+    test::ProgramOutcome r = run({"check"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("bde.mdb"), std::string::npos) << r.err;
+    EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), text);
+    r = run({"check", "other.mdb"}, "C");
+    EXPECT_NE(r.err.find("named bde.mdb"), std::string::npos) << r.err;
+    EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
+}
+
+} // namespace
