@@ -1,62 +1,25 @@
 // The closure codes, as the makers' designation tables give them.
 #include "interchange/closure_codes.h"
 
-#include <array>
+#include "interchange/suffix_codes.h"
 
 namespace bearing::interchange {
 
 namespace {
 
-constexpr std::string_view kSkf = "SKF, deep groove ball bearings, designation system (skf.com)";
-constexpr std::string_view kNsk =
-    "NSK Rolling Bearings catalogue (CAT. No. E1102), bearing numbers";
-constexpr std::string_view kNtn =
-    "NTN Ball and Roller Bearings catalogue (CAT. No. 2202/E), bearing numbers";
-constexpr std::string_view kSchaeffler = "Schaeffler Rolling Bearings (HR 1), designations";
-constexpr std::string_view kTimken =
-    "Timken (Fafnir) ball bearing catalogue, seal and shield suffixes";
-constexpr std::string_view kNachi = "NACHI Ball and Roller Bearings catalogue, bearing numbers";
-constexpr std::string_view kGb =
-    "GB/T 272-2017 滚动轴承 代号方法, 后置代号 密封、防尘与外部形状变化";
-
-using enum ClosureClass;
-
-// Codes whose letters name something else in other makers' designations (a
-// lone P, D or V) are left out: reading them as closures would be a guess.
-constexpr std::array kCodes{
-    ClosureCode{"2RS", ContactSealsBothSides, kGb},
-    ClosureCode{"2RS1", ContactSealsBothSides, kSkf},
-    ClosureCode{"2RSH", ContactSealsBothSides, kSkf},
-    ClosureCode{"2RSR", ContactSealsBothSides, kSchaeffler},
-    ClosureCode{"DDU", ContactSealsBothSides, kNsk},
-    ClosureCode{"LLU", ContactSealsBothSides, kNtn},
-    ClosureCode{"PP", ContactSealsBothSides, kTimken},
-    ClosureCode{"2NSE", ContactSealsBothSides, kNachi},
-    ClosureCode{"RS", ContactSealOneSide, kGb},
-    ClosureCode{"RS1", ContactSealOneSide, kSkf},
-    ClosureCode{"RSH", ContactSealOneSide, kSkf},
-    ClosureCode{"RSR", ContactSealOneSide, kSchaeffler},
-    ClosureCode{"DU", ContactSealOneSide, kNsk},
-    ClosureCode{"LU", ContactSealOneSide, kNtn},
-    ClosureCode{"NSE", ContactSealOneSide, kNachi},
-    ClosureCode{"2Z", ShieldsBothSides, kSkf},
-    ClosureCode{"ZZ", ShieldsBothSides, kNsk},
-    ClosureCode{"2ZR", ShieldsBothSides, kSchaeffler},
-    ClosureCode{"DD", ShieldsBothSides, kTimken},
-    ClosureCode{"ZZE", ShieldsBothSides, kNachi},
-    ClosureCode{"Z", ShieldOneSide, kSkf},
-    ClosureCode{"ZR", ShieldOneSide, kSchaeffler},
-    ClosureCode{"ZE", ShieldOneSide, kNachi},
-    ClosureCode{"2RZ", NonContactSealsBothSides, kSkf},
-    ClosureCode{"LLB", NonContactSealsBothSides, kNtn},
-    ClosureCode{"VV", NonContactSealsBothSides, kNsk},
-    ClosureCode{"2NKE", NonContactSealsBothSides, kNachi},
-    ClosureCode{"RZ", NonContactSealOneSide, kSkf},
-    ClosureCode{"LB", NonContactSealOneSide, kNtn},
-    ClosureCode{"NKE", NonContactSealOneSide, kNachi},
-    ClosureCode{"2RSL", LowFrictionSealsBothSides, kSkf},
-    ClosureCode{"RSL", LowFrictionSealOneSide, kSkf},
-};
+// The seal and shield codes every maker reads alike, from the one suffix table:
+// codes whose letters name something else in some makers' designations (a
+// lone D, V or S) are left out, as reading them without a brand would be a guess.
+const std::vector<ClosureCode>& codes() {
+    static const std::vector<ClosureCode> list = [] {
+        std::vector<ClosureCode> out;
+        for (const SuffixCode& code : suffixCodes())
+            if (code.closure && code.brands.empty() && code.place == CodePlace::Anywhere)
+                out.push_back({code.code, *code.closure, code.source});
+        return out;
+    }();
+    return list;
+}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -64,31 +27,9 @@ bool isDigit(char c) {
 
 } // namespace
 
-std::string_view closureMeaning(ClosureClass closure) {
-    switch (closure) {
-    case ContactSealsBothSides:
-        return "两面接触式密封";
-    case ContactSealOneSide:
-        return "一面接触式密封";
-    case ShieldsBothSides:
-        return "两面防尘盖";
-    case ShieldOneSide:
-        return "一面防尘盖";
-    case NonContactSealsBothSides:
-        return "两面非接触式密封";
-    case NonContactSealOneSide:
-        return "一面非接触式密封";
-    case LowFrictionSealsBothSides:
-        return "两面低摩擦密封";
-    case LowFrictionSealOneSide:
-        return "一面低摩擦密封";
-    }
-    return {};
-}
-
 const ClosureCode* closureCodeAt(std::string_view text) {
     const ClosureCode* longest = nullptr;
-    for (const ClosureCode& code : kCodes)
+    for (const ClosureCode& code : codes())
         if (text.starts_with(code.code) && (!longest || code.code.size() > longest->code.size()))
             longest = &code;
     return longest;

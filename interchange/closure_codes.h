@@ -18,6 +18,9 @@ enum class ClosureClass : std::uint8_t {
     NonContactSealOneSide,
     LowFrictionSealsBothSides,
     LowFrictionSealOneSide,
+    // A seal on one side and a shield on the other (RSZ, RZZ).
+    ContactSealAndShield,
+    NonContactSealAndShield,
 };
 
 struct ClosureCode {
@@ -27,7 +30,32 @@ struct ClosureCode {
 };
 
 // What a class of closures is, in Chinese: 两面接触式密封, 两面防尘盖 ...
-[[nodiscard]] std::string_view closureMeaning(ClosureClass closure);
+[[nodiscard]] constexpr std::string_view closureMeaning(ClosureClass closure) {
+    using enum ClosureClass;
+    switch (closure) {
+    case ContactSealsBothSides:
+        return "两面接触式密封";
+    case ContactSealOneSide:
+        return "单面接触式密封";
+    case ShieldsBothSides:
+        return "两面防尘盖";
+    case ShieldOneSide:
+        return "单面防尘盖";
+    case NonContactSealsBothSides:
+        return "两面非接触式密封";
+    case NonContactSealOneSide:
+        return "单面非接触式密封";
+    case LowFrictionSealsBothSides:
+        return "两面低摩擦密封";
+    case LowFrictionSealOneSide:
+        return "单面低摩擦密封";
+    case ContactSealAndShield:
+        return "一面接触式密封、一面防尘盖";
+    case NonContactSealAndShield:
+        return "一面非接触式密封、一面防尘盖";
+    }
+    return {};
+}
 
 // The longest code that begins `text`, or nullptr.
 [[nodiscard]] const ClosureCode* closureCodeAt(std::string_view text);

@@ -73,8 +73,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "制造厂自定的代号，含义以该厂样本为准",
                     {"CBP"}},
         ExplainCase{
-            "noBaseNumber", "LM13UU", "LM13UU 制造厂自定的代号，含义以该厂样本为准", {"LM13UU"}}),
+            "noBaseNumber", "LM13UU", "LM13UU 制造厂自定的代号，含义以该厂样本为准", {"LM13UU"}},
+        ExplainCase{"combinedCodeIsOnePart", "6204/P63",
+                    "6204 深沟球轴承 · P63 精度等级 6 级（约相当于 ABEC 3），径向游隙大于普通组",
+                    allKnown},
+        ExplainCase{"oldNumber", "36204", "36204 旧型号，即 7204C 角接触球轴承", allKnown},
+        ExplainCase{"validInBothSystemsExplainsCurrent", "2204E",
+                    "2204 调心球轴承 · E 加强型内部设计（各制造厂含义不同）", allKnown},
+        ExplainCase{"brandDecidesDd", "FAFNIR 204KDD",
+                    "FAFNIR 204 英制厂家型号，即 6204-2Z 深沟球轴承 · DD 两面防尘盖", allKnown},
+        ExplainCase{"ddAfterDigitIsSeals", "KBC 6204DD", "KBC 6204 深沟球轴承 · DD 两面接触式密封",
+                    allKnown}),
     bearing::test::CaseName());
+
+// Codes of the standards and of the makers' published tables are read, never
+// called the maker's own.
+TEST(Explain, StandardCodesAreNotMakerSpecific) {
+    for (const char* designation :
+         {"6204/Z1",  "6204/Z2",     "6204/Z3",     "6204/Z4",     "6204/V1", "6204/V2", "6204/V3",
+          "6204/V4",  "6204/P63",    "22210CA/W33", "22210CC/W33", "UC204",   "GE20ES",  "HK1012",
+          "MR105ZZ",  "NU204E-TVP2", "6204TN",      "7204A",       "NU220MB", "22210E1", "6204SS",
+          "6308-ZNR", "6204-2RS/S1", "1210K",       "6204/ABEC5",  "NCF2204V"}) {
+        const Explanation e = explain(designation);
+        EXPECT_TRUE(e.base.known()) << designation;
+        for (const auto& part : e.suffixes)
+            EXPECT_TRUE(part.known()) << designation << ": " << part.code;
+    }
+}
 
 TEST(Explain, EveryKnownPartNamesItsSource) {
     const Explanation e = explain("SKF 6204-2RS1/C3");
