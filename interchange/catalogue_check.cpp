@@ -1,6 +1,7 @@
 // The catalogue check: every check over the table, its findings by row.
 #include "interchange/catalogue_check.h"
 
+#include "interchange/designation_checks.h"
 #include "interchange/value_checks.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,7 @@ std::vector<Finding> checkCatalogue(const Table& table, const GridColumns& colum
     checkValues(table, columns, findings);
     checkBrandWords(table, columns, findings);
     checkKeys(table, columns, findings);
+    checkDesignations(table, columns, findings);
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
         return a.row != b.row ? a.row < b.row : a.kind < b.kind;
     });
