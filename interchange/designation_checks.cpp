@@ -154,8 +154,8 @@ class RowChecker {
         std::string note = why;
         if (standard->totalWidth && near(B, standard->width))
             note = tr("存的是内圈宽度 B，高度应为总宽 T") + "：" + why;
-        add(FindingKind::SizeOffStandard, name(GridColumn::Height), text(B),
-            millimetreText(width), note);
+        add(FindingKind::SizeOffStandard, name(GridColumn::Height), text(B), millimetreText(width),
+            note);
     }
 
     // Whether `other` names the bearing `model` names: the same basic
@@ -180,9 +180,8 @@ class RowChecker {
                         [&](const Reading& r) { return sameBearing(model, r); }))
             return;
         const Reading& other = readings.front();
-        add(FindingKind::DesignationsDisagree,
-            name(GridColumn::NewModel) + "," + name(column), std::string(*cell(column)),
-            model.designation(),
+        add(FindingKind::DesignationsDisagree, name(GridColumn::NewModel) + "," + name(column),
+            std::string(*cell(column)), model.designation(),
             QCoreApplication::translate("CatalogueCheck", "%1 读作 %2，而新型号是 %3")
                 .arg(qs(*cell(column)), qs(describe(other)), qs(describe(model)))
                 .toStdString());
@@ -193,8 +192,8 @@ class RowChecker {
         if (!label || model.type.empty() || typeFitsLabel(model.type, *label))
             return;
         add(FindingKind::TypeContradicts,
-            name(GridColumn::NewModel) + "," + name(GridColumn::BearingType),
-            std::string(*label), std::string(model.type),
+            name(GridColumn::NewModel) + "," + name(GridColumn::BearingType), std::string(*label),
+            std::string(model.type),
             QCoreApplication::translate("CatalogueCheck", "%1 是%2（%3）")
                 .arg(qs(model.basic), qs(model.type), qs(model.typeSource))
                 .toStdString());

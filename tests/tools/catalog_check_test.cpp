@@ -76,6 +76,14 @@ TEST_F(CatalogCheck, EachPlantedFaultIsFoundAndTheCleanRowsPass) {
         {s("6208"), s("208"), s("SKF 6208"), 80.0, 40.0, s("18.0"), kDeep},
         {s("6209"), s("209"), s("SKF 6209"), 85.0, 45.0, s("19"), s("深沟球轴承")},
         {s("51105"), s("8105"), s("SKF 51105"), 42.0, 25.0, s("11"), s("推力圆锥滚子轴承 ")},
+        {s("6210"), s("210"), s("SKF 6210"), 90.0, 50.0, s("21"), kDeep},
+        {s("6211"), s("211"), s("SKF 6211"), 55.0, 100.0, s("21"), kDeep},
+        {s("30204"), s("7204"), s("SKF 30204"), 47.0, 20.0, s("14"), s("圆锥滚子轴承 7类")},
+        {s("6204-2RS"), s("180204"), s("HRB 6204-2RZ"), 47.0, 20.0, s("14"), kDeep},
+        {s("6204"), s("36204"), s("FAG 6204"), 47.0, 20.0, s("14"), kDeep},
+        {s("7204B"), s("66204"), s("SKF 7204BECBP"), 47.0, 20.0, s("14"), kDeep},
+        {s("30204"), s("7204E"), s("NSK 30204"), 47.0, 20.0, s("15.25"), s("圆锥滚子轴承 7类")},
+        {s("6204-2RS"), s("180204"), s("KBC 6204DD"), 47.0, 20.0, s("14"), kDeep},
     });
     test::writeFile(m_dir / "bde.mdb", written);
     const test::ProgramOutcome r = run({"check"});
@@ -101,11 +109,24 @@ TEST_F(CatalogCheck, EachPlantedFaultIsFoundAndTheCleanRowsPass) {
     EXPECT_TRUE(has("9,6207,SKF 6207,GDU,查询无法按预期匹配的值,bis 17,,尺寸不是数字")) << r.out;
     EXPECT_TRUE(has("10,6208,SKF 6208,GDU,查询无法按预期匹配的值,18.0,18,")) << r.out;
     EXPECT_TRUE(has("11,6209,SKF 6209,BTYPE,查询无法按预期匹配的值,深沟球轴承,,")) << r.out;
-    // Row 1, row 4 (the first of its brand model) and the listed label with
-    // its own trailing space are clean.
-    for (const char* clean : {"1,", "4,", "12,"})
+    EXPECT_TRUE(has("13,6210,SKF 6210,GDU,尺寸与标准不符,21,20,\"6210 的标准尺寸")) << r.out;
+    EXPECT_TRUE(
+        has("14,6211,SKF 6211,\"NJIN,WJIN\",尺寸与标准不符,\"100,55\",\"55,100\",\"内径与外径对调"))
+        << r.out;
+    EXPECT_TRUE(has("15,30204,SKF 30204,GDU,尺寸与标准不符,14,15.25,\"存的是内圈宽度 B")) << r.out;
+    EXPECT_TRUE(
+        has("16,6204-2RS,HRB 6204-2RZ,\"newNO,DZAO\",型号之间不一致,HRB 6204-2RZ,6204-2RS,"))
+        << r.out;
+    EXPECT_TRUE(has("17,6204,FAG 6204,\"newNO,oldNO\",型号之间不一致,36204,6204,")) << r.out;
+    EXPECT_TRUE(has(
+        "18,7204B,SKF 7204BECBP,\"newNO,BTYPE\",轴承类型与型号不符,深沟球轴承 0类,角接触球轴承,"))
+        << r.out;
+    // Row 1, row 4 (the first of its brand model), the listed label with its
+    // own trailing space, a tapered bearing's old number that is valid in both
+    // systems, and KBC's DD, which are contact seals, are clean.
+    for (const char* clean : {"1,", "4,", "12,", "19,", "20,"})
         EXPECT_FALSE(has(clean)) << clean << "\n" << r.out;
-    EXPECT_NE(r.err.find("检查了 12 行，发现 10 个问题"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("检查了 20 行，发现 17 个问题"), std::string::npos) << r.err;
     // Findings never change the catalogue, which is at rest again afterwards.
     EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), written);
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
