@@ -1042,5 +1042,25 @@ import --for-access writes the Jet signature instead, to open the file in the da
         <source>同一品牌型号已在第 %1 行，值不同</source>
         <translation>the same brand model is in row %1 with other values</translation>
     </message>
+    <message>
+        <source>%1 的标准尺寸（%2）</source>
+        <translation>the standard size of %1 (%2)</translation>
+    </message>
+    <message>
+        <source>内径与外径对调</source>
+        <translation>inner and outer diameter swapped</translation>
+    </message>
+    <message>
+        <source>存的是内圈宽度 B，高度应为总宽 T</source>
+        <translation>the inner ring's width B is stored; the height is the overall width T</translation>
+    </message>
+    <message>
+        <source>%1 读作 %2，而新型号是 %3</source>
+        <translation>%1 reads as %2, while the new model is %3</translation>
+    </message>
+    <message>
+        <source>%1 是%2（%3）</source>
+        <translation>%1 is a %2 (%3)</translation>
+    </message>
 </context>
 </TS>

@@ -1070,5 +1070,25 @@ check 像查询一样经过数据库保护读取数据库，不作任何改动�
         <source>同一品牌型号已在第 %1 行，值不同</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 的标准尺寸（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内径与外径对调</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存的是内圈宽度 B，高度应为总宽 T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 读作 %2，而新型号是 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 是%2（%3）</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
