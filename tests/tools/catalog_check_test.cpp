@@ -4,6 +4,7 @@
 #include "jet/jet_writer.h"
 #include "tests/support/catalogue_file.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/xlsx_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,30 @@ TEST_F(CatalogCheck, ACleanCatalogueExitsWithZeroAndAPathIsCheckedInItsFolder) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "2 rows checked, nothing found\n");
     EXPECT_EQ(test::readBytes(m_dir / "shop" / "bde.mdb"), written);
+}
+
+TEST_F(CatalogCheck, TheFixReportIsASheetOfTheSameFindingsWithTypedCells) {
+    test::writeFile(m_dir / "bde.mdb",
+                    catalogue({
+                        {s("6204"), s("204"), s("SKF 6204"), 47.0, 20.0, s("14"), kDeep},
+                        {s("6210"), s("210"), s("SKF 6210"), 90.0, 50.0, s("21"), kDeep},
+                    }));
+    // A relative name is the caller's, not the catalogue folder's.
+    const test::ProgramOutcome r = run({"check", "--fix-report", "../report.xlsx", "."});
+    EXPECT_EQ(r.status, 1) << r.err;
+    const test::XlsxSheet sheet = test::readFirstSheet(m_root / "report.xlsx");
+    int titleRow = 0;
+    for (auto it = sheet.cells.begin(); it != sheet.cells.end(); ++it)
+        if (it.key().startsWith('A') && it.value().value == "行")
+            titleRow = it.key().mid(1).toInt();
+    ASSERT_GT(titleRow, 0);
+    EXPECT_EQ(sheet.frozenRows, titleRow);
+    const QString next = QString::number(titleRow + 1);
+    EXPECT_EQ(sheet.cells.value("A" + next).type, "n");
+    EXPECT_EQ(sheet.cells.value("A" + next).value, "2");
+    EXPECT_EQ(sheet.cells.value("D" + next).value, "GDU");
+    EXPECT_EQ(sheet.cells.value("G" + next).value, "20");
+    EXPECT_FALSE(sheet.cells.contains("A" + QString::number(titleRow + 2)));
 }
 
 TEST_F(CatalogCheck, ADamagedOrForeignFileIsRefusedAsQueryRefusesIt) {

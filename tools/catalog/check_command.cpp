@@ -3,10 +3,13 @@
 
 #include "db/connection.h"
 #include "interchange/catalogue_check.h"
+#include "interchange/xlsx_export.h"
 #include "search/search_run.h"
 #include "tools/catalog/command_line_view.h"
 #include "tools/catalog/csv_writer.h"
 #include "tools/catalog/message.h"
+
+#include <QDateTime>
 
 #include <filesystem>
 
@@ -41,24 +44,57 @@ void enterCatalogueFolder(const std::string& path) {
                                   .arg(qs(folder.string()), qs(error.message()))));
 }
 
+constexpr std::array<const char*, 8> kTitles{"行",   "新型号", "品牌型号", "列",
+                                             "问题", "存储值", "应为",     "依据"};
+
+// The findings as one row each, in the columns of the CSV.
+std::vector<std::optional<std::string>>
+findingRow(const Table& table, const interchange::GridColumns& columns, const Finding& finding) {
+    const auto cell = [&](GridColumn column) -> std::optional<std::string> {
+        const auto value = table.cell(finding.row, columns[static_cast<std::size_t>(column)]);
+        return value ? std::optional<std::string>(*value) : std::nullopt;
+    };
+    const auto text = [](const std::string& value) {
+        return value.empty() ? std::nullopt : std::optional<std::string>(value);
+    };
+    return {std::to_string(finding.row + 1),
+            cell(GridColumn::NewModel),
+            cell(GridColumn::BrandModel),
+            finding.columns,
+            interchange::findingKindText(finding.kind),
+            text(finding.stored),
+            text(finding.expected),
+            finding.why};
+}
+
+// A sheet a maintainer works through: which catalogue, when, how many rows,
+// then the findings as the CSV has them.
+void writeFixReport(const fs::path& path, const Table& table,
+                    const interchange::GridColumns& columns, const std::vector<Finding>& findings) {
+    interchange::SheetTable sheet;
+    sheet.name = utf8(Message::tr("findings"));
+    const QDateTime now = QDateTime::currentDateTime();
+    sheet.lines = {
+        {utf8(Message::tr("catalogue")), fs::absolute(kCatalogueFile).string()},
+        {utf8(Message::tr("checked")),
+         interchange::SheetDateTime{now.date().year(), now.date().month(), now.date().day(),
+                                    now.time().hour(), now.time().minute()}},
+        {utf8(Message::tr("rows")), static_cast<double>(table.rowCount())},
+    };
+    for (std::size_t i = 0; i < kTitles.size(); ++i)
+        sheet.columns.push_back({kTitles[i], i == 0});
+    for (const Finding& finding : findings)
+        sheet.rows.push_back(findingRow(table, columns, finding));
+    interchange::writeXlsx(path, sheet);
+}
+
 void printFindings(const Table& table, const interchange::GridColumns& columns,
                    const std::vector<Finding>& findings, std::ostream& out) {
     CsvWriter csv(out);
-    csv.writeHeader({"行", "新型号", "品牌型号", "列", "问题", "存储值", "应为", "依据"});
-    const auto text = [](std::string_view value) {
-        return value.empty() ? std::nullopt : std::optional<std::string_view>(value);
-    };
+    csv.writeHeader(std::vector<std::string>(kTitles.begin(), kTitles.end()));
     for (const Finding& finding : findings) {
-        csv.writeField(std::to_string(finding.row + 1));
-        csv.writeField(
-            table.cell(finding.row, columns[static_cast<std::size_t>(GridColumn::NewModel)]));
-        csv.writeField(
-            table.cell(finding.row, columns[static_cast<std::size_t>(GridColumn::BrandModel)]));
-        csv.writeField(finding.columns);
-        csv.writeField(interchange::findingKindText(finding.kind));
-        csv.writeField(text(finding.stored));
-        csv.writeField(text(finding.expected));
-        csv.writeField(finding.why);
+        for (const auto& field : findingRow(table, columns, finding))
+            csv.writeField(field ? std::optional<std::string_view>(*field) : std::nullopt);
         csv.endRecord();
     }
     csv.flush();
@@ -81,6 +117,9 @@ void printSummary(std::size_t rows, const std::vector<Finding>& findings, std::o
 } // namespace
 
 int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& log) {
+    // Named from where the command was given, before it enters the catalogue's folder.
+    const fs::path report =
+        options.fixReport.empty() ? fs::path() : fs::absolute(options.fixReport);
     enterCatalogueFolder(options.catalogue);
     Connection connection;
     CommandLineView view;
@@ -96,6 +135,8 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& log) 
     // rest again while the rows are checked.
     findings = interchange::checkCatalogue(*table, columns);
     printFindings(*table, columns, findings, out);
+    if (!report.empty())
+        writeFixReport(report, *table, columns, findings);
     printSummary(table->rowCount(), findings, log);
     return findings.empty() ? 0 : 1;
 }

@@ -873,6 +873,22 @@ import --for-access writes the Jet signature instead, to open the file in the da
         <source>%1 rows checked, %2 findings:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultSet</name>

@@ -901,6 +901,22 @@ check reads the catalogue through the search's guard, changes nothing, and print
 check 像查询一样经过数据库保护读取数据库，不作任何改动；每一行与自身型号矛盾、或查询无法按输入匹配的记录输出一行 CSV；没有发现问题时退出码为 0，否则为 1。
 </translation>
     </message>
+    <message>
+        <source>findings</source>
+        <translation>检查结果</translation>
+    </message>
+    <message>
+        <source>catalogue</source>
+        <translation>数据库</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>检查时间</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>行数</translation>
+    </message>
 </context>
 <context>
     <name>ResultSet</name>
