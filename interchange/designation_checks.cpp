@@ -3,6 +3,7 @@
 
 #include "interchange/boundary_dimensions.h"
 #include "interchange/catalogue_types.h"
+#include "interchange/designation_key.h"
 #include "interchange/designation_parser.h"
 #include "interchange/reading_text.h"
 #include "interchange/size_text.h"
@@ -11,8 +12,11 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <thread>
+#include <unordered_map>
 
 namespace bearing::interchange {
 
@@ -38,14 +42,18 @@ class RowChecker {
 
     void check(std::uint32_t row) {
         m_row = row;
-        m_new = readingsOf(GridColumn::NewModel);
-        m_brand = readingsOf(GridColumn::BrandModel);
+        m_new = &remembered(GridColumn::NewModel);
+        m_brandRead = false;
         checkSize();
-        const Reading* const model = first(m_new);
+        const Reading* const model = first(*m_new);
         if (!model)
             return;
-        checkAgainst(*model, GridColumn::OldModel, readingsOf(GridColumn::OldModel));
-        checkAgainst(*model, GridColumn::BrandModel, m_brand);
+        checkAgainst(*model, GridColumn::OldModel, remembered(GridColumn::OldModel));
+        // A brand model written as the new model is, after its brand word, says
+        // what the new model says.
+        const auto brandModel = cell(GridColumn::BrandModel);
+        if (brandModel && brandModelWithoutBrand(*brandModel) != *cell(GridColumn::NewModel))
+            checkAgainst(*model, GridColumn::BrandModel, brandReadings());
         checkType(*model);
     }
 
@@ -61,10 +69,37 @@ class RowChecker {
         const auto value = cell(column);
         if (!value || value->find_first_not_of(' ') == std::string_view::npos)
             return {};
-        std::vector<Reading> readings = readDesignation(*value);
+        return read(*value);
+    }
+
+    // Read only when a check needs it: most brand models are read no other way.
+    const std::vector<Reading>& brandReadings() {
+        if (!m_brandRead) {
+            m_brand = readingsOf(GridColumn::BrandModel);
+            m_brandRead = true;
+        }
+        return m_brand;
+    }
+
+    static std::vector<Reading> read(std::string_view text) {
+        std::vector<Reading> readings = readDesignation(text);
         std::erase_if(readings,
                       [](const Reading& r) { return r.system == NumberingSystem::Literal; });
         return readings;
+    }
+
+    // A catalogue lists one new or old model under many brands: each is read
+    // once. The views lie in the table's text, which outlives the checker.
+    const std::vector<Reading>& remembered(GridColumn column) {
+        static const std::vector<Reading> none;
+        const auto value = cell(column);
+        if (!value || value->find_first_not_of(' ') == std::string_view::npos)
+            return none;
+        auto& known = m_known[column == GridColumn::NewModel ? 0 : 1];
+        const auto [it, inserted] = known.try_emplace(*value);
+        if (inserted)
+            it->second = read(*value);
+        return it->second;
     }
 
     static const Reading* first(const std::vector<Reading>& readings) {
@@ -104,8 +139,11 @@ class RowChecker {
     // reading's standard (6220-2RS or 62202-RS) is right.
     void checkSize() {
         std::vector<const Reading*> candidates;
-        for (const auto* readings : {&m_new, &m_brand})
-            for (const Reading& r : *readings)
+        for (const Reading& r : *m_new)
+            if (r.standardSize)
+                candidates.push_back(&r);
+        if (candidates.empty())
+            for (const Reading& r : brandReadings())
                 if (r.standardSize)
                     candidates.push_back(&r);
         if (candidates.empty())
@@ -203,18 +241,38 @@ class RowChecker {
     const GridColumns& m_columns;
     std::vector<Finding>& m_findings;
     std::uint32_t m_row = 0;
-    std::vector<Reading> m_new;
+    const std::vector<Reading>* m_new = nullptr;
     std::vector<Reading> m_brand;
+    bool m_brandRead = false;
+    // Readings of the new and the old models seen so far, by their text.
+    std::array<std::unordered_map<std::string_view, std::vector<Reading>>, 2> m_known;
 };
 
 } // namespace
 
 void checkDesignations(const Table& table, const GridColumns& columns,
                        std::vector<Finding>& findings) {
-    RowChecker checker(table, columns, findings);
+    // Reading designations is most of a check's work, and rows are read
+    // independently: each thread takes an equal run of rows, and the runs'
+    // findings are joined in row order.
     const auto rows = static_cast<std::uint32_t>(table.rowCount());
-    for (std::uint32_t row = 0; row < rows; ++row)
-        checker.check(row);
+    const std::uint32_t threads =
+        std::clamp<std::uint32_t>(std::thread::hardware_concurrency(), 1, 8);
+    const std::uint32_t share = (rows + threads - 1) / threads;
+    std::vector<std::vector<Finding>> found(threads);
+    {
+        std::vector<std::jthread> workers;
+        for (std::uint32_t t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] {
+                RowChecker checker(table, columns, found[t]);
+                const std::uint32_t end = std::min(rows, (t + 1) * share);
+                for (std::uint32_t row = t * share; row < end; ++row)
+                    checker.check(row);
+            });
+    }
+    for (auto& part : found)
+        findings.insert(findings.end(), std::make_move_iterator(part.begin()),
+                        std::make_move_iterator(part.end()));
 }
 
 } // namespace bearing::interchange

@@ -130,6 +130,9 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& log) 
     run.run([&] {
         table = searchableCatalogueTable(connection);
         columns = interchange::gridColumnsOf(*table);
+        // Kept while the rows are checked, so that the next check or search
+        // of this catalogue need not decode it again.
+        connection.keepDecodedTables(Connection::Keeping::Beside);
     });
     // The decoded table stays readable after the run, so the catalogue is at
     // rest again while the rows are checked.
