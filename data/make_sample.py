@@ -808,8 +808,8 @@ def dg_model(brand, base, v, series):
         "KOYO": {"": "", "Z": "Z", "2Z": "ZZ", "RS": "-RS", "2RS": "-2RS"},
         "NACHI": {"": "", "Z": "Z", "2Z": "ZZE", "RS": "-NSE", "2RS": "-2NSE"},
         "TIMKEN": {"": "", "Z": "-Z", "2Z": "-ZZ", "RS": "-RS", "2RS": "-2RS"},
-        "HRB": {"": "", "Z": "-Z", "2Z": "-2Z", "RS": "-RZ", "2RS": "-2RZ"},
-        "LYC": {"": "", "Z": "-Z", "2Z": "-2Z", "RS": "-RZ", "2RS": "-2RZ"},
+        "HRB": {"": "", "Z": "-Z", "2Z": "-2Z", "RS": "-RS", "2RS": "-2RS"},
+        "LYC": {"": "", "Z": "-Z", "2Z": "-2Z", "RS": "-RS", "2RS": "-2RS"},
         "SNR": {"": "", "Z": "Z", "2Z": "ZZ", "RS": "E", "2RS": "EE"},
         "KBC": {"": "", "Z": "Z", "2Z": "ZZ", "RS": "D", "2RS": "DD"},
         "PEER": {"": "", "Z": "-Z", "2Z": "-ZZ", "RS": "-RS", "2RS": "-2RS"},
@@ -893,7 +893,7 @@ def deep_groove():
         "NTN": {"": "C3", "2Z": "ZZC3", "2RS": "LLUC3"},
         "KOYO": {"": "C3", "2Z": "ZZC3", "2RS": "-2RSC3"},
         "ZWZ": {"": "/C3", "2Z": "-2Z/C3", "2RS": "-2RS/C3"},
-        "HRB": {"": "/C3", "2Z": "-2Z/C3", "2RS": "-2RZ/C3"},
+        "HRB": {"": "/C3", "2Z": "-2Z/C3", "2RS": "-2RS/C3"},
     }
     for prefix, rows in (("62", SERIES_02), ("63", SERIES_03)):
         for code, d, D, B in rows:

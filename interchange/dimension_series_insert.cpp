@@ -1,6 +1,7 @@
 // Insert ball bearings of the UC2 series (set-screw locking, for pillow blocks and flanged
 // housings). The outer diameter is that of dimension series 02; the width field is the
-// extended inner ring's width B.
+// extended inner ring's width B. UC201 to UC203 are left out: the listings disagree on
+// whether they take the 40 mm or the 47 mm outer ring.
 #include "interchange/dimension_series.h"
 
 #include <array>
@@ -10,9 +11,6 @@ namespace bearing::interchange {
 namespace {
 
 constexpr std::array kInsert2 = std::to_array<DimensionRow>({
-    {"01", 12, 47, 31},
-    {"02", 15, 47, 31},
-    {"03", 17, 47, 31},
     {"04", 20, 47, 31},
     {"05", 25, 52, 34.1},
     {"06", 30, 62, 38.1},

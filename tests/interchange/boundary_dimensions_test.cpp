@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, BoreCode,
                                            BoreCase{"code40IsFiveTimes", "6040", 200},
                                            BoreCase{"singleDigitIsTheBore", "604", 4},
                                            BoreCase{"slashBoreAsWritten", "62/32", 32},
-                                           BoreCase{"insertFollowsTheRule", "UC201", 12},
+                                           BoreCase{"insertFollowsTheRule", "UC205", 25},
                                            BoreCase{"thrustFollowsTheRule", "51100", 10}),
                          bearing::test::CaseName());
 

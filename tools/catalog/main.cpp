@@ -1,5 +1,6 @@
 // bearing-catalog: builds, exports and queries catalogue files without a window.
 #include "platform/engine_error.h"
+#include "tools/catalog/check_command.h"
 #include "tools/catalog/export_command.h"
 #include "tools/catalog/import_command.h"
 #include "tools/catalog/import_report.h"
@@ -52,6 +53,8 @@ int run(const CommandLine& command) {
         runInterchange(*o, std::cout, std::cerr);
         return 0;
     }
+    if (const auto* o = std::get_if<CheckOptions>(&command))
+        return runCheck(*o, std::cout, std::cerr);
     runQuery(std::get<QueryOptions>(command), std::cout, std::cerr);
     return 0;
 }

@@ -38,6 +38,8 @@ constexpr OptionDef kInterchangeOptions[] = {
     {"--explain", false}, {"--same-size", false},
 };
 
+constexpr OptionDef kCheckOptions[] = {{"--fix-report", true}};
+
 struct Option {
     std::string_view name; // refers into the definition tables
     std::string value;
@@ -338,6 +340,17 @@ InterchangeOptions parseInterchange(std::span<const std::string> args) {
     return result;
 }
 
+CheckOptions parseCheck(std::span<const std::string> args) {
+    const Arguments arguments("check", args, kCheckOptions);
+    CheckOptions result;
+    for (const Option& option : arguments.options())
+        if (option.name == "--fix-report")
+            result.fixReport = option.value;
+    if (arguments.positionalCount() > 0)
+        result.catalogue = arguments.positionals({Message::tr("catalogue (bde.mdb)")})[0];
+    return result;
+}
+
 bool asksForHelp(const std::vector<std::string>& args) {
     const auto end = std::find(args.begin(), args.end(), "--");
     return args.empty() || std::any_of(args.begin(), end, [](const std::string& arg) {
@@ -362,13 +375,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         return parseQuery(rest);
     if (command == "interchange")
         return parseInterchange(rest);
+    if (command == "check")
+        return parseCheck(rest);
     throw UsageError(utf8(Message::tr("unknown command \"%1\"; the commands are import, export, "
-                                      "sql, query and interchange")
+                                      "sql, query, interchange and check")
                               .arg(qs(command))));
 }
 
 std::string usageText() {
-    return utf8(
+    const std::string usage = utf8(
         Message::tr(
             "bearing-catalog: builds, exports and queries bearing catalogue files\n"
             "\n"
@@ -407,6 +422,12 @@ std::string usageText() {
             " database's own application (--working is its old name); the window and query read"
             " either.\n")
             .arg(qs(catalogue::kTableName)));
+    return usage + utf8(Message::tr(
+                       "\n  bearing-catalog check [--fix-report FILE.xlsx] [bde.mdb]\n"
+                       "check reads the catalogue through the search's guard, changes nothing, and"
+                       " prints one CSV line for each row that contradicts its own designation or"
+                       " that the search cannot match as typed; it exits with 0 when it finds"
+                       " nothing and 1 otherwise.\n"));
 }
 
 } // namespace bearing::cli

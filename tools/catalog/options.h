@@ -95,8 +95,18 @@ struct InterchangeOptions {
     bool operator==(const InterchangeOptions&) const = default;
 };
 
+// The catalogue to check: bde.mdb, in the current directory unless a path to
+// one (or to the folder holding it) is given.
+struct CheckOptions {
+    std::string catalogue;
+    // A sheet of the findings for a maintainer to work through; empty: none.
+    std::string fixReport;
+
+    bool operator==(const CheckOptions&) const = default;
+};
+
 using CommandLine = std::variant<HelpRequest, ImportOptions, ExportOptions, SqlOptions,
-                                 QueryOptions, InterchangeOptions>;
+                                 QueryOptions, InterchangeOptions, CheckOptions>;
 
 // Parses the arguments that follow the program name. Options take their value
 // as "--opt value" or "--opt=value"; a value that begins with "--" needs the

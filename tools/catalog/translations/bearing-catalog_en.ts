@@ -836,7 +836,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot;; the commands are import, export, sql, query and interchange</source>
+        <source>unknown command &quot;%1&quot;; the commands are import, export, sql, query, interchange and check</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -859,6 +859,42 @@ interchange finds what replaces a bearing: any maker&apos;s designation (&quot;6
 Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
 import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>catalogue (bde.mdb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check reads a catalogue named %1, as the search does; give its folder or that file, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot enter the folder &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows checked, nothing found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows checked, %2 findings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -954,6 +990,101 @@ import --for-access writes the Jet signature instead, to open the file in the da
     <message>
         <source>错误</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueCheck</name>
+    <message>
+        <source>尺寸与标准不符</source>
+        <translation>size differs from the standard</translation>
+    </message>
+    <message>
+        <source>型号之间不一致</source>
+        <translation>designations disagree</translation>
+    </message>
+    <message>
+        <source>轴承类型与型号不符</source>
+        <translation>bearing type contradicts the designation</translation>
+    </message>
+    <message>
+        <source>品牌词不对</source>
+        <translation>brand word wrong</translation>
+    </message>
+    <message>
+        <source>品牌型号重复且值不同</source>
+        <translation>brand model repeated with other values</translation>
+    </message>
+    <message>
+        <source>没有任何型号</source>
+        <translation>no model at all</translation>
+    </message>
+    <message>
+        <source>查询无法按预期匹配的值</source>
+        <translation>value the search cannot match as typed</translation>
+    </message>
+    <message>
+        <source>类型框只列出固定的类型名称，选类型查询找不到这一行</source>
+        <translation>the type box lists fixed type names only; choosing a type does not find this row</translation>
+    </message>
+    <message>
+        <source>含全角字符：输入法打出的半角字母数字找不到这一行</source>
+        <translation>holds full-width characters: letters and digits typed as usual do not find this row</translation>
+    </message>
+    <message>
+        <source>尺寸前后有空格：按尺寸查询找不到这一行</source>
+        <translation>spaces around the size: a search by size does not find this row</translation>
+    </message>
+    <message>
+        <source>值前后有空格：按品牌或整个值查询找不到这一行</source>
+        <translation>spaces around the value: a search by brand or by the whole value does not find this row</translation>
+    </message>
+    <message>
+        <source>尺寸不是数字：按尺寸查询找不到这一行，也无法与标准尺寸比较</source>
+        <translation>the size is no number: a search by size does not find this row, nor can it be compared with the standard</translation>
+    </message>
+    <message>
+        <source>尺寸按文字保存，查询只认数字的通常写法</source>
+        <translation>the size is stored as text; the search matches a number only in its usual form</translation>
+    </message>
+    <message>
+        <source>品牌词后应有一个空格：选品牌查询找不到这一行</source>
+        <translation>one space belongs after the brand word: choosing the brand does not find this row</translation>
+    </message>
+    <message>
+        <source>没有品牌词：品牌型号应以品牌列表中的品牌开头，如 SKF 6204</source>
+        <translation>no brand word: a brand model begins with a brand of the brand list, as in SKF 6204</translation>
+    </message>
+    <message>
+        <source>品牌“%1”不在品牌列表中：选品牌查询找不到这一行</source>
+        <translation>the brand &quot;%1&quot; is not in the brand list: choosing a brand does not find this row</translation>
+    </message>
+    <message>
+        <source>新型号、旧型号和品牌型号都是空的：任何型号都查不到这一行</source>
+        <translation>new, old and brand model are all empty: no designation finds this row</translation>
+    </message>
+    <message>
+        <source>同一品牌型号已在第 %1 行，值不同</source>
+        <translation>the same brand model is in row %1 with other values</translation>
+    </message>
+    <message>
+        <source>%1 的标准尺寸（%2）</source>
+        <translation>the standard size of %1 (%2)</translation>
+    </message>
+    <message>
+        <source>内径与外径对调</source>
+        <translation>inner and outer diameter swapped</translation>
+    </message>
+    <message>
+        <source>存的是内圈宽度 B，高度应为总宽 T</source>
+        <translation>the inner ring's width B is stored; the height is the overall width T</translation>
+    </message>
+    <message>
+        <source>%1 读作 %2，而新型号是 %3</source>
+        <translation>%1 reads as %2, while the new model is %3</translation>
+    </message>
+    <message>
+        <source>%1 是%2（%3）</source>
+        <translation>%1 is a %2 (%3)</translation>
     </message>
 </context>
 </TS>

@@ -836,8 +836,8 @@
         <translation>型号或尺寸（或 --size d,D,B）</translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot;; the commands are import, export, sql, query and interchange</source>
-        <translation>未知命令“%1”；可用的命令有 import、export、sql、query 和 interchange</translation>
+        <source>unknown command &quot;%1&quot;; the commands are import, export, sql, query, interchange and check</source>
+        <translation>未知命令“%1”；可用的命令有 import、export、sql、query、interchange 和 check</translation>
     </message>
     <message>
         <source>bearing-catalog: builds, exports and queries bearing catalogue files
@@ -878,6 +878,52 @@ interchange 查找可互换的轴承：任一品牌的型号（“6204 2RS”、
 默认值：--table %1，--db bde.mdb，--mode 1；import 生成的文件为静止状态；export 写出带字节顺序标记、以逗号分隔的 UTF-8。
 import --for-access 改为写入 Jet 签名，以便在数据库自带的应用程序中打开该文件（旧名称为 --working）；窗口和 query 两种文件都能读取。
 </translation>
+    </message>
+    <message>
+        <source>catalogue (bde.mdb)</source>
+        <translation>数据库（bde.mdb）</translation>
+    </message>
+    <message>
+        <source>check reads a catalogue named %1, as the search does; give its folder or that file, not &quot;%2&quot;</source>
+        <translation>check 与查询一样只读名为 %1 的数据库：请给出它所在的文件夹或这个文件，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder &quot;%1&quot;: %2</source>
+        <translation>无法进入文件夹“%1”：%2</translation>
+    </message>
+    <message>
+        <source>%1 rows checked, nothing found</source>
+        <translation>检查了 %1 行，没有发现问题</translation>
+    </message>
+    <message>
+        <source>%1 rows checked, %2 findings:</source>
+        <translation>检查了 %1 行，发现 %2 个问题：</translation>
+    </message>
+    <message>
+        <source>
+  bearing-catalog check [--fix-report FILE.xlsx] [bde.mdb]
+check reads the catalogue through the search's guard, changes nothing, and prints one CSV line for each row that contradicts its own designation or that the search cannot match as typed; it exits with 0 when it finds nothing and 1 otherwise.
+</source>
+        <translation>
+  bearing-catalog check [--fix-report 文件.xlsx] [bde.mdb]
+check 像查询一样经过数据库保护读取数据库，不作任何改动；每一行与自身型号矛盾、或查询无法按输入匹配的记录输出一行 CSV；没有发现问题时退出码为 0，否则为 1。
+</translation>
+    </message>
+    <message>
+        <source>findings</source>
+        <translation>检查结果</translation>
+    </message>
+    <message>
+        <source>catalogue</source>
+        <translation>数据库</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>检查时间</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>行数</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1017,101 @@ import --for-access 改为写入 Jet 签名，以便在数据库自带的应用�
     </message>
     <message>
         <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueCheck</name>
+    <message>
+        <source>尺寸与标准不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>型号之间不一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轴承类型与型号不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>品牌词不对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>品牌型号重复且值不同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有任何型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询无法按预期匹配的值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型框只列出固定的类型名称，选类型查询找不到这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>含全角字符：输入法打出的半角字母数字找不到这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尺寸前后有空格：按尺寸查询找不到这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>值前后有空格：按品牌或整个值查询找不到这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尺寸不是数字：按尺寸查询找不到这一行，也无法与标准尺寸比较</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尺寸按文字保存，查询只认数字的通常写法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>品牌词后应有一个空格：选品牌查询找不到这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有品牌词：品牌型号应以品牌列表中的品牌开头，如 SKF 6204</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>品牌“%1”不在品牌列表中：选品牌查询找不到这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新型号、旧型号和品牌型号都是空的：任何型号都查不到这一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同一品牌型号已在第 %1 行，值不同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 的标准尺寸（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内径与外径对调</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存的是内圈宽度 B，高度应为总宽 T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 读作 %2，而新型号是 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 是%2（%3）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,200 @@
+// Value, brand word and key checks of the catalogue check.
+#include "interchange/value_checks.h"
+
+#include "interchange/designation_key.h"
+#include "search/catalogue.h"
+#include "sql/number_text.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+
+namespace bearing::interchange {
+
+namespace {
+
+using catalogue::GridColumn;
+
+std::string tr(const char* text) {
+    return QCoreApplication::translate("CatalogueCheck", text).toStdString();
+}
+
+std::optional<std::string_view> cellOf(const Table& table, const GridColumns& columns,
+                                       std::uint32_t row, GridColumn column) {
+    return table.cell(row, columns[static_cast<std::size_t>(column)]);
+}
+
+std::string_view nameOf(const Table& table, const GridColumns& columns, GridColumn column) {
+    return table.columns()[columns[static_cast<std::size_t>(column)]].name;
+}
+
+bool isSize(GridColumn column) {
+    return column == GridColumn::OuterDiameter || column == GridColumn::InnerDiameter ||
+           column == GridColumn::Height;
+}
+
+std::string_view withoutSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<double> numberOf(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool listedType(std::string_view type) {
+    return std::find(catalogue::kTypes.begin(), catalogue::kTypes.end(), type) !=
+           catalogue::kTypes.end();
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+void checkValues(const Table& table, const GridColumns& columns, std::vector<Finding>& findings) {
+    const auto rows = static_cast<std::uint32_t>(table.rowCount());
+    for (std::size_t c = 0; c < static_cast<std::size_t>(GridColumn::Count); ++c) {
+        const auto column = static_cast<GridColumn>(c);
+        const std::string name(nameOf(table, columns, column));
+        const bool storedAsText = table.columns()[columns[c]].kind == ValueKind::Text;
+        for (std::uint32_t row = 0; row < rows; ++row) {
+            const auto value = cellOf(table, columns, row, column);
+            if (!value || value->empty())
+                continue;
+            const auto add = [&](std::string expected, const char* why) {
+                findings.push_back({row, FindingKind::UnmatchableValue, name, std::string(*value),
+                                    std::move(expected), tr(why)});
+            };
+            if (column == GridColumn::BearingType) {
+                // One listed label ends in a space that belongs to it.
+                if (!listedType(*value))
+                    add(listedType(withoutSpaces(*value)) ? std::string(withoutSpaces(*value))
+                                                          : std::string(),
+                        "类型框只列出固定的类型名称，选类型查询找不到这一行");
+                continue;
+            }
+            if (const std::string ascii = asciiForms(*value); ascii != *value) {
+                add(ascii, "含全角字符：输入法打出的半角字母数字找不到这一行");
+                continue;
+            }
+            if (withoutSpaces(*value) != *value) {
+                add(std::string(withoutSpaces(*value)),
+                    isSize(column) ? "尺寸前后有空格：按尺寸查询找不到这一行"
+                                   : "值前后有空格：按品牌或整个值查询找不到这一行");
+                continue;
+            }
+            if (isSize(column) && storedAsText) {
+                const auto number = numberOf(*value);
+                if (!number)
+                    add({}, "尺寸不是数字：按尺寸查询找不到这一行，也无法与标准尺寸比较");
+                else if (formatDouble(*number) != *value)
+                    add(formatDouble(*number), "尺寸按文字保存，查询只认数字的通常写法");
+            }
+        }
+    }
+}
+
+void checkBrandWords(const Table& table, const GridColumns& columns,
+                     std::vector<Finding>& findings) {
+    const auto rows = static_cast<std::uint32_t>(table.rowCount());
+    const std::string name(nameOf(table, columns, GridColumn::BrandModel));
+    for (std::uint32_t row = 0; row < rows; ++row) {
+        const auto value = cellOf(table, columns, row, GridColumn::BrandModel);
+        if (!value || withoutSpaces(*value).empty())
+            continue;
+        // Full-width writing is reported as a value the search cannot match.
+        if (asciiForms(*value) != *value)
+            continue;
+        const std::string_view model = withoutSpaces(*value);
+        const auto add = [&](std::string expected, std::string why) {
+            findings.push_back({row, FindingKind::BrandWord, name, std::string(*value),
+                                std::move(expected), std::move(why)});
+        };
+        const BrandWord brand = leadingBrand(model);
+        if (!brand.brand.empty()) {
+            if (brand.rest.empty() || brand.rest.front() != ' ')
+                add(std::string(brand.brand) + " " +
+                        std::string(withoutSpaces(brand.rest.substr(
+                            std::min(brand.rest.find_first_not_of("-_"), brand.rest.size())))),
+                    tr("品牌词后应有一个空格：选品牌查询找不到这一行"));
+            continue;
+        }
+        const std::size_t space = model.find(' ');
+        const std::string_view word = model.substr(0, space);
+        if (space == std::string_view::npos || std::any_of(word.begin(), word.end(), isDigit) ||
+            brandModelWithoutBrand(model) == model)
+            add({}, tr("没有品牌词：品牌型号应以品牌列表中的品牌开头，如 SKF 6204"));
+        else
+            add({}, QCoreApplication::translate("CatalogueCheck",
+                                                "品牌“%1”不在品牌列表中：选品牌查询找不到这一行")
+                        .arg(QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())))
+                        .toStdString());
+    }
+}
+
+void checkKeys(const Table& table, const GridColumns& columns, std::vector<Finding>& findings) {
+    const auto rows = static_cast<std::uint32_t>(table.rowCount());
+    const auto blank = [&](std::uint32_t row, GridColumn column) {
+        const auto value = cellOf(table, columns, row, column);
+        return !value || withoutSpaces(*value).empty();
+    };
+    const std::string keyNames = std::string(nameOf(table, columns, GridColumn::NewModel)) + "," +
+                                 std::string(nameOf(table, columns, GridColumn::OldModel)) + "," +
+                                 std::string(nameOf(table, columns, GridColumn::BrandModel));
+    // The first row of each brand model, by its text as the brand box compares it.
+    std::unordered_map<std::string, std::uint32_t> first;
+    for (std::uint32_t row = 0; row < rows; ++row) {
+        if (blank(row, GridColumn::NewModel) && blank(row, GridColumn::OldModel) &&
+            blank(row, GridColumn::BrandModel)) {
+            findings.push_back({row,
+                                FindingKind::EmptyKeys,
+                                keyNames,
+                                {},
+                                {},
+                                tr("新型号、旧型号和品牌型号都是空的：任何型号都查不到这一行")});
+            continue;
+        }
+        if (blank(row, GridColumn::BrandModel))
+            continue;
+        std::string key(withoutSpaces(*cellOf(table, columns, row, GridColumn::BrandModel)));
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+        const auto [it, inserted] = first.try_emplace(std::move(key), row);
+        if (inserted)
+            continue;
+        std::string names;
+        std::string values;
+        std::string earlier;
+        for (std::size_t c = 0; c < static_cast<std::size_t>(GridColumn::Count); ++c) {
+            const auto column = static_cast<GridColumn>(c);
+            const auto mine = cellOf(table, columns, row, column);
+            const auto theirs = cellOf(table, columns, it->second, column);
+            if (mine == theirs)
+                continue;
+            const char* const comma = names.empty() ? "" : ",";
+            names += comma + std::string(nameOf(table, columns, column));
+            values += comma + std::string(mine.value_or(""));
+            earlier += comma + std::string(theirs.value_or(""));
+        }
+        if (!names.empty())
+            findings.push_back(
+                {row, FindingKind::DuplicateBrandModel, names, values, earlier,
+                 QCoreApplication::translate("CatalogueCheck", "同一品牌型号已在第 %1 行，值不同")
+                     .arg(it->second + 1)
+                     .toStdString()});
+    }
+}
+
+} // namespace bearing::interchange
