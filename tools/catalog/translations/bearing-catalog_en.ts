@@ -696,18 +696,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file holds NUL bytes, as UTF-16 text without a byte-order mark does; name its encoding with --encoding (UTF-16LE or UTF-16BE)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file could not be read to its end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>this system does not know the encoding &quot;%1&quot;; &apos;iconv --list&apos; shows the names it knows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>cannot open &quot;%1&quot; for reading: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -946,6 +934,21 @@ import --for-access writes the Jet signature instead, to open the file in the da
     <message>
         <source>错误</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>the file holds NUL bytes, as UTF-16 text without a byte-order mark does; name its encoding with --encoding (UTF-16LE or UTF-16BE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this system does not know the encoding &quot;%1&quot;; &apos;iconv --list&apos; shows the names it knows</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

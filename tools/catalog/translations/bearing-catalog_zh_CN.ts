@@ -696,18 +696,6 @@
         <translation>%1 条记录</translation>
     </message>
     <message>
-        <source>the file holds NUL bytes, as UTF-16 text without a byte-order mark does; name its encoding with --encoding (UTF-16LE or UTF-16BE)</source>
-        <translation>文件中有 NUL 字节，像是没有字节顺序标记的 UTF-16 文本；请用 --encoding 指明它的编码（UTF-16LE 或 UTF-16BE）</translation>
-    </message>
-    <message>
-        <source>the file could not be read to its end</source>
-        <translation>文件无法读到末尾</translation>
-    </message>
-    <message>
-        <source>this system does not know the encoding &quot;%1&quot;; &apos;iconv --list&apos; shows the names it knows</source>
-        <translation>本系统不认识编码“%1”；“iconv --list”列出它认识的名称</translation>
-    </message>
-    <message>
         <source>cannot open &quot;%1&quot; for reading: %2</source>
         <translation>无法打开“%1”进行读取：%2</translation>
     </message>
@@ -964,6 +952,21 @@ import --for-access 改为写入 Jet 签名，以便在数据库自带的应用�
     <message>
         <source>错误</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>the file holds NUL bytes, as UTF-16 text without a byte-order mark does; name its encoding with --encoding (UTF-16LE or UTF-16BE)</source>
+        <translation>文件中有 NUL 字节，像是没有字节顺序标记的 UTF-16 文本；请用 --encoding 指明它的编码（UTF-16LE 或 UTF-16BE）</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>文件无法读到末尾</translation>
+    </message>
+    <message>
+        <source>this system does not know the encoding &quot;%1&quot;; &apos;iconv --list&apos; shows the names it knows</source>
+        <translation>本系统不认识编码“%1”；“iconv --list”列出它认识的名称</translation>
     </message>
 </context>
 </TS>
