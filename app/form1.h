@@ -34,7 +34,7 @@ class TForm1 : public QMainWindow, private SearchRunView {
     explicit TForm1(QWidget* parent = nullptr,
                     std::unique_ptr<Shell> shell = std::make_unique<DesktopShell>(),
                     std::unique_ptr<WebView> webBrowser = std::make_unique<EngineWebView>(),
-                    SaveFileChooser chooseSaveFile = askForCsvFile);
+                    SaveFileChooser chooseSaveFile = askForExportFile);
     ~TForm1() override;
 
     void FormCreate();

@@ -25,15 +25,17 @@ struct PageKey {
 };
 
 // While the interchange page shows, these keys are its own; on every other page they keep the
-// meaning the search page gives them.
+// meaning the search page gives them. The sizes' keys are the search page's: F2 the outer
+// diameter, F3 the inner, F4 the height.
 constexpr PageKey kPageKeys[]{
     {"InterchangeF1", Qt::Key_F1, [](InterchangePage& page) { page.focusField(Field::Text); }},
-    {"InterchangeF2", Qt::Key_F2, [](InterchangePage& page) { page.focusField(Field::Inner); }},
-    {"InterchangeF3", Qt::Key_F3, [](InterchangePage& page) { page.focusField(Field::Outer); }},
+    {"InterchangeF2", Qt::Key_F2, [](InterchangePage& page) { page.focusField(Field::Outer); }},
+    {"InterchangeF3", Qt::Key_F3, [](InterchangePage& page) { page.focusField(Field::Inner); }},
     {"InterchangeF4", Qt::Key_F4, [](InterchangePage& page) { page.focusField(Field::Height); }},
     {"InterchangeF7", Qt::Key_F7, [](InterchangePage& page) { page.focusField(Field::Tolerance); }},
     {"InterchangeF8", Qt::Key_F8, [](InterchangePage& page) { page.lookUp(); }},
-    {"InterchangeEsc", Qt::Key_Escape, [](InterchangePage& page) { page.clear(); }},
+    {"InterchangeF11", Qt::Key_F11, [](InterchangePage& page) { page.widenTolerance(); }},
+    {"InterchangeEsc", Qt::Key_Escape, [](InterchangePage& page) { page.escape(); }},
 };
 
 } // namespace
@@ -115,7 +117,7 @@ void TForm1::offerInterchange() {
             carried.append(QString::fromLatin1(name) + box->text().trimmed());
     QString offer = QString::fromUtf8("没有相符的记录");
     if (!carried.isEmpty())
-        offer += QString::fromUtf8(" · 按F9按互换关系查找「%1」").arg(carried.join(' '));
+        offer += QString::fromUtf8(" · 按F9查找「%1」的互换型号").arg(carried.join(' '));
     m_dbGrid1->setEmptyText(offer);
 }
 

@@ -3,7 +3,9 @@
 
 #include "app/anchors.h"
 #include "app/caption_tabs.h"
+#include "app/column_fit.h"
 #include "app/error_report.h"
+#include "app/export_name.h"
 #include "app/interchange_grid_model.h"
 #include "interchange/match_explanation.h"
 #include "interchange/result_columns.h"
@@ -14,14 +16,16 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 
-#include <array>
 #include <utility>
 
 namespace bearing {
@@ -32,7 +36,8 @@ using catalogue::GridColumn;
 using interchange::ResultColumn;
 
 constexpr int kBoxHeight = 21;
-constexpr const char* kResultPageCaption = "互换查询";
+// The steps F11 widens the tolerance by, millimetres, up to the largest the lookup takes.
+constexpr double kWiderTolerances[]{0.5, 1, 2, interchange::kMaxTolerance};
 
 QString toleranceText(double tolerance) {
     return QString::number(tolerance);
@@ -50,10 +55,11 @@ Widget* make(QWidget* parent, const char* name, const char* accessibleName) {
     return widget;
 }
 
-// A label over its box, as the search page's are, naming the box for screen readers too.
-QLineEdit* labelledBox(QWidget* page, const char* name, const char* caption, QRect box,
-                       const char* hint) {
-    auto* label = new QLabel(QString::fromUtf8(caption), page);
+// A label over its box carrying the box's key, as the search page's do; the box is named for
+// screen readers without the key.
+QLineEdit* labelledBox(QWidget* page, const char* name, const char* caption, const char* key,
+                       QRect box, const char* hint) {
+    auto* label = new QLabel(QString::fromUtf8(caption) + QString::fromLatin1(key), page);
     QFont small = page->font();
     small.setPixelSize(12);
     label->setFont(small);
@@ -77,12 +83,14 @@ InterchangePage::InterchangePage(Connection& connection, Anchors& anchors,
     buildInputs(anchors);
     buildResult(anchors, std::move(chooseSaveFile));
     connectControls();
-    setTabOrder(m_text, m_inner);
-    setTabOrder(m_inner, m_outer);
-    setTabOrder(m_outer, m_height);
+    setTabOrder(m_text, m_outer);
+    setTabOrder(m_outer, m_inner);
+    setTabOrder(m_inner, m_height);
     setTabOrder(m_height, m_tolerance);
     setTabOrder(m_tolerance, m_lookUpButton);
-    setTabOrder(m_lookUpButton, m_resultPages);
+    setTabOrder(m_lookUpButton, m_grid);
+    setTabOrder(m_grid, m_clearButton);
+    setTabOrder(m_clearButton, m_resultPages);
     explainCurrentRow();
 }
 
@@ -92,31 +100,48 @@ void InterchangePage::buildInputs(Anchors& anchors) {
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     anchors.add(frame, {18, 13, 747, 62}, AnchorLeft | AnchorTop | AnchorRight);
 
-    m_text = labelledBox(this, "InterchangeText", "型号或尺寸:", {40, 40, 200, kBoxHeight},
+    // The sizes in the search page's order and under its keys: F2 the outer diameter, F3 the
+    // inner, F4 the height.
+    m_text = labelledBox(this, "InterchangeText", "型号或尺寸:", "(F1)", {40, 40, 176, kBoxHeight},
                          "任一品牌的型号（如 NSK 6204DDU），或尺寸 内径x外径x高度（如 "
-                         "20x47x14、1/2\"x1-3/8\"）。F1 到这里，回车查询，Esc清空");
-    m_inner = labelledBox(this, "InterchangeInner", "内径 d", {262, 40, 50, kBoxHeight},
-                          "量得的内径，毫米（英寸写 1/2\" 或 0.5in）。F2 到这里");
-    m_outer = labelledBox(this, "InterchangeOuter", "外径 D", {320, 40, 50, kBoxHeight},
-                          "量得的外径，毫米（英寸写 1-3/8\" 或 1.375in）。F3 到这里");
-    m_height = labelledBox(this, "InterchangeHeight", "高度 B", {378, 40, 50, kBoxHeight},
-                           "量得的高度（宽度），毫米。F4 到这里");
-    m_tolerance = labelledBox(this, "InterchangeTolerance", "公差 ±", {446, 40, 50, kBoxHeight},
-                              "尺寸允许的偏差，毫米，0 到 5。F7 到这里");
+                         "20x47x14、1/2\"x1-3/8\"）。按回车查询，↓到结果，Esc清空文本框");
+    m_outer =
+        labelledBox(this, "InterchangeOuter", "外径 D", "(F2)", {232, 40, 58, kBoxHeight},
+                    "量得的外径，毫米（英寸写 1-3/8\" 或 1.375in）。按回车查询，Esc清空文本框");
+    m_inner = labelledBox(this, "InterchangeInner", "内径 d", "(F3)", {298, 40, 58, kBoxHeight},
+                          "量得的内径，毫米（英寸写 1/2\" 或 0.5in）。按回车查询，Esc清空文本框");
+    m_height = labelledBox(this, "InterchangeHeight", "高度 B", "(F4)", {364, 40, 58, kBoxHeight},
+                           "量得的高度（宽度），毫米。按回车查询，Esc清空文本框");
+    m_tolerance =
+        labelledBox(this, "InterchangeTolerance", "公差 ±", "(F7)", {434, 40, 50, kBoxHeight},
+                    "尺寸允许的偏差，毫米，0 到 5。按F11放宽一档再查");
     m_tolerance->setText(toleranceText(interchange::kDefaultTolerance));
     auto* unit = new QLabel(QString::fromUtf8("mm"), this);
-    unit->move(500, 43);
+    unit->move(488, 43);
     unit->adjustSize();
 
+    m_clearButton = make<QPushButton>(this, "InterchangeClear", "清空");
+    m_clearButton->setText(QString::fromUtf8("清空(Esc)"));
+    m_clearButton->setToolTip(QString::fromUtf8("按Esc清空文本框"));
+    m_clearButton->setGeometry(654, 16, 95, 25);
+
     m_lookUpButton = make<QPushButton>(this, "InterchangeButton", "互换查询");
-    m_lookUpButton->setText(QString::fromUtf8("互换查询"));
+    m_lookUpButton->setText(QString::fromUtf8("互换查询(F8)"));
     m_lookUpButton->setToolTip(QString::fromUtf8("按F8或回车查询可互换的轴承"));
-    m_lookUpButton->setGeometry(674, 31, 75, 25);
+    m_lookUpButton->setGeometry(654, 44, 95, 25);
 }
 
 void InterchangePage::buildResult(Anchors& anchors, SaveFileChooser chooseSaveFile) {
+    // What the query was read as; its text is what screen readers read.
+    m_typed = new QLabel(this);
+    m_typed->setObjectName("InterchangeTyped");
+    m_typed->setAccessibleDescription(QString::fromUtf8("查询的轴承"));
+    m_typed->setTextFormat(Qt::PlainText);
+    m_typed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    anchors.add(m_typed, {20, 80, 747, 20}, AnchorLeft | AnchorTop | AnchorRight);
+
     m_resultPages = make<CaptionTabs>(this, "InterchangeResultPages", "互换查询结果");
-    anchors.add(m_resultPages, {18, 81, 751, 420}, AnchorAll);
+    anchors.add(m_resultPages, {18, 101, 751, 400}, AnchorAll);
     m_resultPage = make<QWidget>(m_resultPages, "InterchangeResultPage", "互换查询结果");
     m_resultPages->addTab(m_resultPage, QString::fromUtf8(kResultPageCaption));
 
@@ -128,18 +153,25 @@ void InterchangePage::buildResult(Anchors& anchors, SaveFileChooser chooseSaveFi
     m_grid->exportEntry()->setObjectName("InterchangeExport");
     m_grid->sameSizeEntry()->setObjectName("InterchangeSameSize");
     m_grid->interchangeEntry()->setObjectName("InterchangeOfRow");
+    m_exportWorkbook = new QAction(QString::fromUtf8("导出为Excel..."), m_grid);
+    m_exportWorkbook->setObjectName("InterchangeExportWorkbook");
+    m_grid->addExportEntry(m_exportWorkbook);
     // An export of one page does not offer to overwrite the other's.
-    m_grid->setExportName(QString::fromUtf8("轴承互换查询结果.csv"));
+    m_grid->setExportName(exportFileName(QString::fromUtf8(kExportPrefix), {}, ".csv"));
     m_grid->setAccessibleName(QString::fromUtf8("互换查询结果"));
-    m_grid->setToolTip(QString::fromUtf8("点击表头可进行升降排序"));
-    // Nine columns in the room the search's seven have, so that the bearing type still shows.
-    constexpr std::array<int, interchange::kResultColumns> widths{104, 40, 88, 64, 150,
-                                                                  45,  45, 45, 108};
-    for (std::size_t column = 0; column < widths.size(); ++column)
-        m_grid->setColumnWidth(int(column), widths[column]);
-    anchors.add(m_grid, {7, 3, 724, 377}, AnchorAll);
+    m_grid->setToolTip(QString::fromUtf8("点击表头可进行升降排序；按Esc回到型号或尺寸"));
+    // Narrow columns (Δ, the sizes) as narrow as their titles, leaving the room to the text.
+    m_grid->horizontalHeader()->setMinimumSectionSize(m_grid->fontMetrics().horizontalAdvance('0') *
+                                                      3);
+    // The current row stands out as a whole, not as a cell's thin frame.
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    anchors.add(m_grid, {7, 3, 724, 357}, AnchorAll);
+    m_grid->installEventFilter(this);
 
-    m_explanation = make<QLabel>(this, "InterchangeExplanation", "型号说明");
+    // Its text is what screen readers read; what it is, is the description.
+    m_explanation = new QLabel(this);
+    m_explanation->setObjectName("InterchangeExplanation");
+    m_explanation->setAccessibleDescription(QString::fromUtf8("型号说明"));
     m_explanation->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_explanation->setWordWrap(true);
     m_explanation->setIndent(4);
@@ -154,8 +186,12 @@ void InterchangePage::connectControls() {
     for (QLineEdit* box : {m_text, m_inner, m_outer, m_height, m_tolerance})
         connect(box, &QLineEdit::returnPressed, this,
                 [this] { runHandler(this, [this] { lookUp(); }); });
+    for (QLineEdit* box : {m_text, m_inner, m_outer, m_height, m_tolerance})
+        box->installEventFilter(this);
     connect(m_lookUpButton, &QPushButton::clicked, this,
             [this] { runHandler(this, [this] { lookUp(); }); });
+    connect(m_clearButton, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { clear(); }); });
     m_grid->setTitleClickHandler(
         [this](int column) { runHandler(this, [this, column] { titleClicked(column); }); });
     m_grid->setMenuRequestHandler([this](QPoint at) { m_grid->popupMenu(at); });
@@ -163,6 +199,8 @@ void InterchangePage::connectControls() {
             [this] { runHandler(this, [this] { m_grid->copyRows(); }); });
     connect(m_grid->exportEntry(), &QAction::triggered, this,
             [this] { runHandler(this, [this] { m_grid->exportRows(); }); });
+    connect(m_exportWorkbook, &QAction::triggered, this,
+            [this] { runHandler(this, [this] { exportWorkbook(); }); });
     connect(m_grid->sameSizeEntry(), &QAction::triggered, this,
             [this] { runHandler(this, [this] { sameSizeAsRow(); }); });
     connect(m_grid->interchangeEntry(), &QAction::triggered, this,
@@ -199,7 +237,56 @@ void InterchangePage::clear() {
     focusField(Field::Text);
 }
 
+void InterchangePage::escape() {
+    if (m_grid->hasFocus())
+        focusField(Field::Text);
+    else
+        clear();
+}
+
+std::optional<double> InterchangePage::widerTolerance(double tolerance) {
+    for (const double wider : kWiderTolerances)
+        if (wider > tolerance)
+            return wider;
+    return std::nullopt;
+}
+
+void InterchangePage::widenTolerance() {
+    // What is no number yet is refused by the lookup, which says how to write it.
+    bool isNumber = false;
+    const double tolerance = m_tolerance->text().trimmed().toDouble(&isNumber);
+    if (const std::optional<double> wider = widerTolerance(isNumber ? tolerance : 0))
+        m_tolerance->setText(toleranceText(*wider));
+    lookUp();
+}
+
+bool InterchangePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid) {
+        if (event->type() == QEvent::Resize)
+            fitColumns();
+        return false;
+    }
+    // ↓ from a box goes to the result's first row, as the shortest way from the query to it.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::Key_Down) &&
+        m_model->rowCount() > 0) {
+        m_grid->setFocus(Qt::TabFocusReason);
+        markFirstRow();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void InterchangePage::lookUp(const std::string& startingType) {
+    try {
+        runLookup(startingType);
+    } catch (const std::exception& failure) {
+        showNoResult(QString::fromUtf8("没有查询：") + QString::fromUtf8(failure.what()));
+        throw;
+    }
+}
+
+void InterchangePage::runLookup(const std::string& startingType) {
     interchange::LookupRequest request;
     request.text = m_text->text().toStdString();
     request.inner = m_inner->text().toStdString();
@@ -218,11 +305,8 @@ void InterchangePage::lookUp(const std::string& startingType) {
     if (!std::exchange(m_lookedUp, true))
         showBusyCursor();
     interchange::LookupResult result = m_lookup.lookup(request);
-    m_sortExpression.clear();
-    m_model->setSortMarker(-1, {});
-    m_model->setResult(std::move(result));
-    m_resultPages->setCaption(m_resultPages->indexOf(m_resultPage),
-                              text(m_model->result().caption()));
+    m_query = queryWords();
+    showResult(std::move(result));
 }
 
 void InterchangePage::titleClicked(int column) {
@@ -235,6 +319,8 @@ void InterchangePage::titleClicked(int column) {
                                                 ? SortDirection::Descending
                                                 : SortDirection::Ascending);
     m_grid->setSortMarker(column, step.marker);
+    // The marker widens its title.
+    fitColumns();
 }
 
 void InterchangePage::sameSizeAsRow() {
@@ -262,8 +348,6 @@ void InterchangePage::explainCurrentRow() {
     QString line;
     if (current.isValid())
         line = text(interchange::explainMatch(result, m_model->positionAt(current.row())));
-    else if (result.table() != nullptr)
-        line = QString::fromUtf8("查询：") + text(result.request().description());
     else
         line = QString::fromUtf8("选中一行，这里说明它的型号：基本型号和每个后缀的含义。");
     m_explanation->setText(line);

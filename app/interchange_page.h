@@ -33,10 +33,11 @@ class InterchangePage : public QWidget, private SearchRunView {
     enum class Field { Text, Inner, Outer, Height, Tolerance };
     void focusField(Field field);
 
-    // Looks up what the boxes hold and shows the result. A size lookup started from a row passes
-    // the row's `startingType`, so that rows of another type are marked. Throws
-    // interchange::LookupInputError for input that cannot be looked up, and a search run's
-    // failures; the previous result then stays.
+    // Looks up what the boxes hold and shows the result, scrolled to its top with its first row
+    // current. A size lookup started from a row passes the row's `startingType`, so that rows of
+    // another type are marked. Throws interchange::LookupInputError for input that cannot be
+    // looked up, and a search run's failures; the previous result is then cleared, so that it
+    // never stands under input it did not answer.
     void lookUp(const std::string& startingType = {});
     // Puts `text` and the sizes into the boxes; the tolerance stays as the user left it.
     void setInputs(const QString& text, const QString& inner = {}, const QString& outer = {},
@@ -44,11 +45,18 @@ class InterchangePage : public QWidget, private SearchRunView {
     // Empties the text and size boxes, gives the tolerance its default back and puts the focus
     // in the text box; the result stays.
     void clear();
+    // Esc: from the grid back to the text box, as it was; anywhere else on the page, clear().
+    void escape();
+    // Looks up again with the next wider tolerance (0.5, 1, 2, 5 mm).
+    void widenTolerance();
+    // The next step wider than `tolerance` F11 takes (0.5, 1, 2, 5 mm); none past the largest.
+    [[nodiscard]] static std::optional<double> widerTolerance(double tolerance);
 
     [[nodiscard]] ResultGrid* grid() const { return m_grid; }
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void showConnectionFailure() override;
@@ -60,16 +68,34 @@ class InterchangePage : public QWidget, private SearchRunView {
     void buildInputs(Anchors& anchors);
     void buildResult(Anchors& anchors, SaveFileChooser chooseSaveFile);
     void connectControls();
+    void runLookup(const std::string& startingType);
+    void showResult(interchange::LookupResult result);
+    // Empties the grid, its caption and the typed bearing's line, and says `why` in the grid.
+    void showNoResult(const QString& why);
+    // The words of the query for an export's file name: the text, else the sizes.
+    [[nodiscard]] QString queryWords() const;
     void titleClicked(int column);
     void sameSizeAsRow();
     void interchangeOfRow();
-    // The strip under the grid: the current row explained, or what was looked up.
+    // The strip under the grid: the current row explained.
     void explainCurrentRow();
+    // Makes the grid's first row current and selected, and scrolls to it.
+    void markFirstRow();
+    // Sizes the columns to their content within the grid's width.
+    void fitColumns();
+    // Writes the result as an Excel workbook to a file the user chooses.
+    void exportWorkbook();
 
     interchange::InterchangeLookup m_lookup;
     bool m_lookedUp = false;
     bool m_busyCursor = false;
     std::string m_sortExpression;
+    // Export file names begin with the page's name.
+    static constexpr const char* kExportPrefix = "轴承互换查询";
+    static constexpr const char* kResultPageCaption = "互换查询";
+
+    // What the shown result was looked up with, for its exports' names.
+    QString m_query;
 
     QLineEdit* m_text = nullptr;
     QLineEdit* m_inner = nullptr;
@@ -77,10 +103,13 @@ class InterchangePage : public QWidget, private SearchRunView {
     QLineEdit* m_height = nullptr;
     QLineEdit* m_tolerance = nullptr;
     QPushButton* m_lookUpButton = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QLabel* m_typed = nullptr;
     CaptionTabs* m_resultPages = nullptr;
     QWidget* m_resultPage = nullptr;
     InterchangeGridModel* m_model = nullptr;
     ResultGrid* m_grid = nullptr;
+    QAction* m_exportWorkbook = nullptr;
     QLabel* m_explanation = nullptr;
 };
 

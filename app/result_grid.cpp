@@ -40,12 +40,14 @@ QAction* menuEntry(QWidget* owner, QMenu* menu, const char* name, const char* ca
 
 } // namespace
 
-QString askForCsvFile(QWidget* parent, const QString& suggestedPath) {
-    QFileDialog dialog(parent, QString::fromUtf8("导出为CSV"), QString(),
-                       QString::fromUtf8("CSV 文件 (*.csv)"));
+QString askForExportFile(QWidget* parent, const QString& suggestedPath) {
+    const bool workbook =
+        QFileInfo(suggestedPath).suffix().compare("xlsx", Qt::CaseInsensitive) == 0;
+    QFileDialog dialog(parent, QString::fromUtf8(workbook ? "导出为Excel" : "导出为CSV"), QString(),
+                       QString::fromUtf8(workbook ? "Excel 工作簿 (*.xlsx)" : "CSV 文件 (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension still makes a file that spreadsheets open.
-    dialog.setDefaultSuffix("csv");
+    dialog.setDefaultSuffix(workbook ? "xlsx" : "csv");
     dialog.selectFile(suggestedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -157,6 +159,8 @@ void ResultGrid::updateMenu() {
     const bool hasCurrent = currentIndex().isValid();
     m_copy1->setEnabled(hasRows && (hasCurrent || selectionModel()->hasSelection()));
     m_export1->setEnabled(hasRows);
+    for (QAction* entry : m_moreExports)
+        entry->setEnabled(hasRows);
     // A row without any dimension would search for every bearing in the catalogue.
     bool hasDimension = false;
     for (const GridColumn column : kDimensions)
@@ -249,21 +253,37 @@ void ResultGrid::copyRows() {
 }
 
 void ResultGrid::exportRows() {
-    if (m_model->rowCount() == 0)
-        return;
-    const QString path = m_chooseSaveFile(window(), QDir(m_exportFolder).filePath(m_exportName));
-    if (path.isEmpty())
-        return;
-    const std::string bytes = csvFile(*m_model, shownColumns());
-    try {
+    exportTo(m_exportName, [this](const QString& path) {
+        const std::string bytes = csvFile(*m_model, shownColumns());
         writeFileAtomically(QFile::encodeName(path).toStdString(),
                             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
                             true);
-    } catch (const FileError& failure) {
+    });
+}
+
+void ResultGrid::exportTo(const QString& name,
+                          const std::function<void(const QString& path)>& write) {
+    if (m_model->rowCount() == 0)
+        return;
+    const QString path = m_chooseSaveFile(window(), QDir(m_exportFolder).filePath(name));
+    if (path.isEmpty())
+        return;
+    try {
+        write(path);
+    } catch (const std::runtime_error& failure) {
         // The detail may name the temporary file beside the chosen one; the user's own name leads.
         throw std::runtime_error("无法导出到文件“" + path.toStdString() + "”。\n" + failure.what());
     }
     m_exportFolder = QFileInfo(path).absolutePath();
+}
+
+void ResultGrid::addExportEntry(QAction* entry) {
+    entry->setParent(this);
+    const QList<QAction*> entries = m_popupMenu1->actions();
+    const qsizetype after = entries.indexOf(m_export1);
+    m_popupMenu1->insertAction(entries.value(after + 1), entry);
+    m_moreExports.push_back(entry);
+    updateMenu();
 }
 
 } // namespace bearing

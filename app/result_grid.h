@@ -24,8 +24,9 @@ class GridTitleRow;
 // Asks where to save a file, offering `suggestedPath`; an empty answer means the user cancelled.
 using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
 
-// The save dialog for a CSV file.
-[[nodiscard]] QString askForCsvFile(QWidget* parent, const QString& suggestedPath);
+// The save dialog for an export: a CSV file, or an Excel workbook when `suggestedPath` ends in
+// .xlsx.
+[[nodiscard]] QString askForExportFile(QWidget* parent, const QString& suggestedPath);
 
 class ResultGrid : public QTableView {
   public:
@@ -55,6 +56,13 @@ class ResultGrid : public QTableView {
     // Writes every row to a CSV file the user chooses. Throws std::runtime_error naming the
     // file when it cannot be written.
     void exportRows();
+    // Asks for a file named `name`, in the folder last exported to, and has `write` write it
+    // there; nothing when the user cancels. `write` throws std::runtime_error when it cannot.
+    void exportTo(const QString& name, const std::function<void(const QString& path)>& write);
+    // Adds `entry` to the menu after 导出为CSV..., enabled while there are rows, as that is.
+    void addExportEntry(QAction* entry);
+    // The columns in the order the user sees them.
+    [[nodiscard]] std::vector<TextColumn> shownColumns() const;
     // The file name the save dialog suggests, 轴承查询结果.csv unless set.
     void setExportName(const QString& name) { m_exportName = name; }
     // The text in `column` of the current row; empty when there is no current row.
@@ -62,6 +70,9 @@ class ResultGrid : public QTableView {
     // The current row's designation: its brand model as stored, else its new model, else its
     // old model; empty when there is no current row.
     [[nodiscard]] QString currentDesignation() const;
+
+    // The width that shows every cell of `column` whole, from the first thousand rows.
+    using QTableView::sizeHintForColumn;
 
     // Shown in the cells' area while the grid has no rows; empty shows nothing.
     void setEmptyText(const QString& text);
@@ -78,8 +89,6 @@ class ResultGrid : public QTableView {
     [[nodiscard]] QPoint keyboardMenuPlace() const;
     void buildMenu();
     void updateMenu();
-    // The columns in the order the user sees them.
-    [[nodiscard]] std::vector<TextColumn> shownColumns() const;
     // The selected rows in grid order, or else the current cell's row.
     [[nodiscard]] std::vector<std::size_t> copiedRows() const;
 
@@ -93,6 +102,7 @@ class ResultGrid : public QTableView {
     QAction* m_export1 = nullptr;
     QAction* m_sameSize1 = nullptr;
     QAction* m_interchange1 = nullptr;
+    std::vector<QAction*> m_moreExports;
     QString m_emptyText;
     SaveFileChooser m_chooseSaveFile;
     // The folder the save dialog starts in: the current directory, then the last one exported to.

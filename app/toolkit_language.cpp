@@ -15,6 +15,9 @@ bool installToolkitTranslation() {
         delete qtTexts;
         return false;
     }
+    // The names of file types the file dialog lists come from the system in the default
+    // locale's language.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     return QCoreApplication::installTranslator(qtTexts);
 }
 

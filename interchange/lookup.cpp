@@ -42,14 +42,22 @@ std::string upper(std::string text) {
     return text;
 }
 
+// Characters as the user counts them: a Chinese character is one, not its three UTF-8 bytes.
+std::size_t characterCount(std::string_view utf8) {
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
+}
+
 void requireText(std::string_view text, const QString& field) {
     if (!validUtf8(text))
-        fail(QCoreApplication::translate("Interchange", "%1含有不是 UTF-8 文字的字节，请重新输入。")
+        fail(QCoreApplication::translate("Interchange",
+                                         "%1含有无法识别的字符（不是 UTF-8 文字），请重新输入。")
                  .arg(field));
-    if (text.size() > kLongestText)
-        fail(QCoreApplication::translate("Interchange", "%1太长（%2 个字节），最多 %3 个字节。")
+    if (const std::size_t characters = characterCount(text); characters > kLongestText)
+        fail(QCoreApplication::translate("Interchange", "%1太长（%2 个字符），最多 %3 个字符。")
                  .arg(field)
-                 .arg(text.size())
+                 .arg(characters)
                  .arg(kLongestText));
 }
 

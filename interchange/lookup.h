@@ -36,6 +36,8 @@ inline constexpr std::size_t kBasisCount = 6;
 
 // The label the result shows for a basis: 新型号, 旧型号, 品牌型号, 尺寸, 同型号, 等效密封.
 [[nodiscard]] std::string_view basisLabel(Basis basis);
+// The label of a size match whose type differs from the starting row's.
+inline constexpr std::string_view kTypeDiffersLabel = "尺寸·类型不同";
 
 inline constexpr double kDefaultTolerance = 0.2;
 inline constexpr double kMaxTolerance = 5.0;
@@ -123,11 +125,13 @@ class LookupResult {
     // The match's deviation as shown in the Δ column ("0.15"); empty when it has none.
     [[nodiscard]] std::string deviationText(std::size_t position) const;
 
+    // The matches of `basis`, those marked as of another type left out.
     [[nodiscard]] std::size_t count(Basis basis) const {
         return m_counts[static_cast<std::size_t>(basis)];
     }
     // "互换查询结果：12条，其中同型号9条、等效密封3条": the total, then every kind
-    // found, in the order of rank.
+    // found, in the order of rank, the rows marked 尺寸·类型不同 last, so that the
+    // kinds add up to the total.
     [[nodiscard]] std::string caption() const;
 
     // Null for an empty default result.
@@ -139,6 +143,7 @@ class LookupResult {
     std::array<std::size_t, static_cast<std::size_t>(catalogue::GridColumn::Count)> m_columns{};
     std::vector<Match> m_matches;
     std::array<std::size_t, kBasisCount> m_counts{};
+    std::size_t m_typeDiffers = 0;
 };
 
 // A request that cannot be looked up; what() says which field is wrong and how

@@ -63,8 +63,12 @@ LookupResult::LookupResult(
     std::vector<Match> matches)
     : m_request(std::move(request)), m_table(std::move(table)), m_columns(gridColumns),
       m_matches(std::move(matches)) {
-    for (const Match& match : m_matches)
-        ++m_counts[static_cast<std::size_t>(match.basis)];
+    for (const Match& match : m_matches) {
+        if (match.typeDiffers)
+            ++m_typeDiffers;
+        else
+            ++m_counts[static_cast<std::size_t>(match.basis)];
+    }
 }
 
 std::optional<std::string_view> LookupResult::value(std::size_t position,
@@ -80,13 +84,14 @@ std::string LookupResult::deviationText(std::size_t position) const {
 std::string LookupResult::caption() const {
     std::string out = "互换查询结果：" + std::to_string(m_matches.size()) + "条";
     std::string kinds;
-    for (std::size_t b = 0; b < kBasisCount; ++b) {
-        if (m_counts[b] == 0)
-            continue;
-        kinds += (kinds.empty() ? "，其中" : "、") +
-                 std::string(basisLabel(static_cast<Basis>(b))) + std::to_string(m_counts[b]) +
-                 "条";
-    }
+    const auto kind = [&kinds](std::string_view label, std::size_t count) {
+        if (count > 0)
+            kinds += (kinds.empty() ? "，其中" : "、") + std::string(label) +
+                     std::to_string(count) + "条";
+    };
+    for (std::size_t b = 0; b < kBasisCount; ++b)
+        kind(basisLabel(static_cast<Basis>(b)), m_counts[b]);
+    kind(kTypeDiffersLabel, m_typeDiffers);
     return out + kinds;
 }
 

@@ -38,7 +38,7 @@ std::string_view resultColumnTitle(ResultColumn column) {
 
 std::string_view basisText(const Match& match) {
     if (match.typeDiffers)
-        return "尺寸·类型不同";
+        return kTypeDiffersLabel;
     return basisLabel(match.basis);
 }
 

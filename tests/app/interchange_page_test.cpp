@@ -82,7 +82,7 @@ class InterchangePageTest : public QObject {
     void emptySearchOffersF9();
     void keysOnThePage_data();
     void keysOnThePage();
-    void badInputIsReportedAndTheResultStays();
+    void badInputIsReportedAndTheResultCleared();
     void screenReadersReadThePageAsTheSearchPage();
 
   private:
@@ -223,21 +223,19 @@ void InterchangePageTest::sizeLookupFromARowMarksOtherTypes() {
     QStringList expected(6, "尺寸");
     expected[roller] = "尺寸·类型不同";
     QCOMPARE(column(kBasis), expected);
+    QCOMPARE(caption(), QString("互换查询结果：6条，其中尺寸5条、尺寸·类型不同1条"));
 
-    // The longest basis and the bearing type that tells the marked row apart both show, even
-    // when a long result takes room for the vertical scroll bar.
+    // The longest basis and the bearing type that tells the marked row apart both show, within
+    // the grid's width.
     QTableView* table = grid();
     const int cellMargins = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
     QVERIFY(table->fontMetrics().horizontalAdvance(QString("尺寸·类型不同")) + cellMargins <=
             table->columnWidth(kBasis));
     const int columnsWidth = table->horizontalHeader()->length();
-    const int scrollBar = table->verticalScrollBar()->isVisible()
-                              ? 0
-                              : table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    QVERIFY2(columnsWidth <= table->viewport()->width() - scrollBar,
+    QVERIFY2(columnsWidth <= table->viewport()->width(),
              qPrintable(QString("columns %1 px, room %2 px")
                             .arg(columnsWidth)
-                            .arg(table->viewport()->width() - scrollBar)));
+                            .arg(table->viewport()->width())));
 }
 
 void InterchangePageTest::titleClickSortsAndAnewLookupRestoresTheRanking() {
@@ -265,7 +263,8 @@ void InterchangePageTest::titleClickSortsAndAnewLookupRestoresTheRanking() {
 void InterchangePageTest::exportWritesBasisAndDeviationFirst() {
     lookUp("NTN 6204LLU");
     grid()->findChild<QAction*>("InterchangeExport")->trigger();
-    QCOMPARE(m_suggested, QStringList({QDir::current().filePath("轴承互换查询结果.csv")}));
+    // Named for the query, so that the file says what it answers.
+    QCOMPARE(m_suggested, QStringList({QDir::current().filePath("轴承互换查询_NTN 6204LLU.csv")}));
     QFile written("互换.csv");
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(written.readAll()).split("\r\n");
@@ -277,8 +276,11 @@ void InterchangePageTest::exportWritesBasisAndDeviationFirst() {
 
 void InterchangePageTest::explanationFollowsTheSelection() {
     lookUp("20x47x14");
-    QCOMPARE(explanation(), QString("查询：d 20 mm × D 47 mm × B 14 mm ± 0.2 mm"));
+    QCOMPARE(child<QLabel>("InterchangeTyped")->text(),
+             QString("查询：d 20 mm × D 47 mm × B 14 mm ± 0.2 mm"));
+    // The first row is current at once and explained.
     const QStringList models = column(kBrandModel);
+    QVERIFY2(explanation().startsWith(models.at(0) + ":"), qPrintable(explanation()));
     const int sealed = int(models.indexOf("SKF 6204-2RS1"));
     clickRow(grid(), sealed);
     QCOMPARE(explanation(),
@@ -358,7 +360,7 @@ void InterchangePageTest::emptySearchOffersF9() {
              QString("轴承信息查询结果：0条记录相符"));
     QCOMPARE(search->model()->rowCount(), 0);
     QCOMPARE(search->accessibleDescription(),
-             QString("没有相符的记录 · 按F9按互换关系查找「6204 2RS」"));
+             QString("没有相符的记录 · 按F9查找「6204 2RS」的互换型号"));
     const QImage drawn = search->viewport()->grab().toImage();
     QVERIFY(drawn != QImage(drawn.size(), drawn.format()));
 
@@ -374,22 +376,25 @@ void InterchangePageTest::emptySearchOffersF9() {
 void InterchangePageTest::keysOnThePage_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("focusAfter");
+    // The search page's box the same key goes to, the same size on both pages; none for F7.
+    QTest::addColumn<QString>("searchFocusAfter");
+    // The label over the box, carrying the key.
+    QTest::addColumn<QString>("label");
 
-    QTest::newRow("F1 the text box") << "F1"
-                                     << "InterchangeText";
-    QTest::newRow("F2 the inner diameter") << "F2"
-                                           << "InterchangeInner";
-    QTest::newRow("F3 the outer diameter") << "F3"
-                                           << "InterchangeOuter";
-    QTest::newRow("F4 the height") << "F4"
-                                   << "InterchangeHeight";
-    QTest::newRow("F7 the tolerance") << "F7"
-                                      << "InterchangeTolerance";
+    // clang-format off
+    QTest::newRow("F1 the text box") << "F1" << "InterchangeText" << "Edit1" << "型号或尺寸:(F1)";
+    QTest::newRow("F2 the outer diameter") << "F2" << "InterchangeOuter" << "Edit3" << "外径 D(F2)";
+    QTest::newRow("F3 the inner diameter") << "F3" << "InterchangeInner" << "Edit4" << "内径 d(F3)";
+    QTest::newRow("F4 the height") << "F4" << "InterchangeHeight" << "Edit5" << "高度 B(F4)";
+    QTest::newRow("F7 the tolerance") << "F7" << "InterchangeTolerance" << "" << "公差 ±(F7)";
+    // clang-format on
 }
 
 void InterchangePageTest::keysOnThePage() {
     QFETCH(QString, key);
     QFETCH(QString, focusAfter);
+    QFETCH(QString, searchFocusAfter);
+    QFETCH(QString, label);
     const QHash<QString, Qt::Key> keys{{"F1", Qt::Key_F1},
                                        {"F2", Qt::Key_F2},
                                        {"F3", Qt::Key_F3},
@@ -401,6 +406,14 @@ void InterchangePageTest::keysOnThePage() {
     QTest::keyClick(QApplication::focusWidget(), keys[key]);
     QCOMPARE(page(), 1);
     QCOMPARE(focusName(), focusAfter);
+    const auto* buddy = qobject_cast<QLabel*>([this, &focusAfter] {
+        for (auto* candidate : child<QWidget>("InterchangePage")->findChildren<QLabel*>())
+            if (candidate->buddy() && candidate->buddy()->objectName() == focusAfter)
+                return candidate;
+        return static_cast<QLabel*>(nullptr);
+    }());
+    QVERIFY(buddy != nullptr);
+    QCOMPARE(buddy->text(), label);
 
     // F8 looks up, Esc empties the boxes and keeps the result.
     QTest::keyClicks(QApplication::focusWidget(), key == "F7" ? "0" : "47");
@@ -421,18 +434,25 @@ void InterchangePageTest::keysOnThePage() {
     child<QTabWidget>("PageControl1")->setCurrentIndex(0);
     QTest::keyClick(QApplication::focusWidget(), keys[key]);
     QCOMPARE(page(), 0);
-    QVERIFY(focusName().startsWith("Edit") || key == "F7");
+    if (!searchFocusAfter.isEmpty())
+        QCOMPARE(focusName(), searchFocusAfter);
 }
 
-void InterchangePageTest::badInputIsReportedAndTheResultStays() {
+void InterchangePageTest::badInputIsReportedAndTheResultCleared() {
     lookUp("6204DDU");
-    const QString found = caption();
+    QVERIFY(grid()->model()->rowCount() > 0);
     test::MessageBoxAnswerer answerer;
     child<QLineEdit>("InterchangeTolerance")->setText("abc");
     QTest::mouseClick(child<QPushButton>("InterchangeButton"), Qt::LeftButton);
     QCOMPARE(answerer.titles(), QStringList({"轴承型号查询"}));
     QVERIFY2(answerer.texts().at(0).contains("公差"), qPrintable(answerer.texts().at(0)));
-    QCOMPARE(caption(), found);
+    // The previous answer does not stand under input it did not answer.
+    QCOMPARE(caption(), QString("互换查询"));
+    QCOMPARE(grid()->model()->rowCount(), 0);
+    QCOMPARE(child<QLabel>("InterchangeTyped")->text(), QString());
+    const QString said = grid()->accessibleDescription();
+    QVERIFY2(said.startsWith("没有查询：") && said.contains("公差"), qPrintable(said));
+    QVERIFY(!grid()->findChild<QAction*>("InterchangeExport")->isEnabled());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QDir folder;
     QCOMPARE(folder.entryList(QDir::Files), QStringList({"bde.mdb"}));
@@ -451,11 +471,22 @@ void InterchangePageTest::screenReadersReadThePageAsTheSearchPage() {
     QCOMPARE(name(child<QLineEdit>("InterchangeText")), QString("型号或尺寸:"));
     QCOMPARE(name(child<QLineEdit>("InterchangeTolerance")), QString("公差 ±"));
     QCOMPARE(role(child<QPushButton>("InterchangeButton")), QAccessible::Button);
-    QCOMPARE(name(child<QLabel>("InterchangeExplanation")), QString("型号说明"));
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
     QVERIFY(table->tableInterface() != nullptr);
     lookUp("6204DDU");
     QCOMPARE(table->tableInterface()->columnDescription(0), QString("匹配依据"));
+    // Every text the page shows is what its widget is read as.
+    auto* typed = child<QLabel>("InterchangeTyped");
+    auto* strip = child<QLabel>("InterchangeExplanation");
+    QVERIFY(typed->text().startsWith("查询："));
+    QCOMPARE(name(typed), typed->text());
+    QVERIFY(strip->text().startsWith("NSK 6204DDU:"));
+    QCOMPARE(name(strip), strip->text());
+    QCOMPARE(QAccessible::queryAccessibleInterface(strip)->text(QAccessible::Description),
+             QString("型号说明"));
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(
+        child<QTabWidget>("InterchangeResultPages")->tabBar());
+    QCOMPARE(tabs->child(0)->text(QAccessible::Name), caption());
 }
 
 QTEST_MAIN(InterchangePageTest)

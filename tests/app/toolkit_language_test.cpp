@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -52,6 +53,7 @@ class ToolkitLanguageTest : public QObject {
     void initTestCase();
     void exportDialogAndItsOverwriteQuestionSpeakChinese();
     void errorReportButtonSpeaksChinese();
+    void fileListShowsTypesInChinese();
 };
 
 void ToolkitLanguageTest::initTestCase() {
@@ -81,7 +83,7 @@ void ToolkitLanguageTest::exportDialogAndItsOverwriteQuestionSpeakChinese() {
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
     });
 
-    QCOMPARE(askForCsvFile(nullptr, existing), existing);
+    QCOMPARE(askForExportFile(nullptr, existing), existing);
     QVERIFY2(dialogButtons.contains("保存(&S)") && dialogButtons.contains("取消"),
              qPrintable(dialogButtons.join(", ")));
     QVERIFY2(question.contains("已存在"), qPrintable(question));
@@ -97,6 +99,20 @@ void ToolkitLanguageTest::errorReportButtonSpeaksChinese() {
     });
     runHandler(nullptr, [] { throw std::runtime_error("找不到"); });
     QCOMPARE(buttons, QStringList{"确定"});
+}
+
+void ToolkitLanguageTest::fileListShowsTypesInChinese() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("a.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    // The model the file dialog lists a folder with: its type column, from the system's file
+    // types, speaks the default locale's language.
+    QFileSystemModel files;
+    const QModelIndex folder = files.setRootPath(dir.path());
+    QTRY_COMPARE(files.rowCount(folder), 1);
+    const QString type = files.index(0, 2, folder).data().toString();
+    QVERIFY2(type.startsWith("CSV") && !type.contains("document"), qPrintable(type));
 }
 
 QTEST_MAIN(ToolkitLanguageTest)

@@ -140,13 +140,39 @@ INSTANTIATE_TEST_SUITE_P(
                   {"SKF NJ210ECP 尺寸 0", "SKF 6210 尺寸 0 !"}}),
     bearing::test::CaseName());
 
-TEST(LookupCaption, CountsEveryKindFoundInRankOrder) {
+struct CaptionCase {
+    const char* name;
+    LookupRequest request;
+    std::string caption;
+};
+
+class LookupCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+// The kinds add up to the total: a size match of another type is counted as such, not as 尺寸.
+TEST_P(LookupCaption, CountsEveryKindFoundInRankOrder) {
     const auto table = catalogue();
     const GridColumns columns = gridColumnsOf(*table);
-    const ReadRequest read = readRequest({.text = "NSK 6204DDU"});
+    const ReadRequest read = readRequest(GetParam().request);
     const LookupResult result(read, table, columns,
                               findMatches(read, *table, columns, CatalogueIndex(*table, columns)));
-    EXPECT_EQ(result.caption(), "互换查询结果：5条，其中品牌型号2条、同型号3条");
+    EXPECT_EQ(result.caption(), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LookupCaption,
+    ::testing::Values(
+        CaptionCase{"designation",
+                    {.text = "NSK 6204DDU"},
+                    "互换查询结果：5条，其中品牌型号2条、同型号3条"},
+        CaptionCase{"sizeWithAnotherType",
+                    {.inner = "50", .outer = "90", .height = "20", .startingType = kCylindrical},
+                    "互换查询结果：2条，其中尺寸1条、尺寸·类型不同1条"},
+        CaptionCase{"sizeOfOneType",
+                    {.inner = "50", .outer = "90", .height = "20"},
+                    "互换查询结果：2条，其中尺寸2条"}),
+    bearing::test::CaseName());
+
+TEST(EmptyLookupCaption, CountsNone) {
     EXPECT_EQ(LookupResult().caption(), "互换查询结果：0条");
 }
 

@@ -94,6 +94,8 @@ TEST_F(CatalogInterchange, SameSizeMarksAnotherType) {
     EXPECT_EQ(r.out, "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依据,Δ,类型不同\n"
                      "NJ210E,42210E,SKF NJ210ECP,90,50,20,圆柱滚子轴承 2类,尺寸,0,\n"
                      "6210,210,SKF 6210,90,50,20,深沟球轴承 0类,尺寸,0,是\n");
+    EXPECT_NE(r.err.find("互换查询结果：2条，其中尺寸1条、尺寸·类型不同1条\n"), std::string::npos)
+        << r.err;
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
 }
 

@@ -1,0 +1,89 @@
+// How the interchange grid's columns share its width, and the file names its exports suggest.
+#include "app/column_fit.h"
+#include "app/export_name.h"
+
+#include "tests/support/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace bearing;
+
+namespace {
+
+struct FitCase {
+    const char* name;
+    std::vector<ColumnNeed> columns;
+    int room;
+    std::vector<int> widths;
+};
+
+class ColumnFitTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(ColumnFitTest, sharesTheRoom) {
+    EXPECT_EQ(fitColumns(GetParam().columns, GetParam().room), GetParam().widths);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColumnFitTest,
+    testing::Values(
+        FitCase{"exactFit", {{50, 20, false}, {100, 30, true}}, 150, {50, 100}},
+        // Room to spare goes to the growing columns by what they want; the sizes keep theirs.
+        FitCase{"spareToTheText", {{30, 20, false}, {100, 30, true}, {50, 30, true}}, 330,
+                {30, 200, 100}},
+        FitCase{"spareWithoutGrowingColumnStaysEmpty", {{30, 20, false}}, 100, {30}},
+        // Too little room: the long columns are cut alike, the narrow ones stay whole.
+        FitCase{"longColumnsCutAlike", {{30, 20, false}, {200, 30, true}, {150, 30, true}}, 230,
+                {30, 100, 100}},
+        FitCase{"oddPixelToACutColumn", {{30, 20, false}, {200, 30, true}, {150, 30, true}}, 231,
+                {30, 101, 100}},
+        // Never under a title's width, even if the grid then scrolls sideways.
+        FitCase{"titlesWinOverTheRoom", {{10, 40, false}, {300, 60, true}}, 50, {40, 60}}),
+    bearing::test::CaseName());
+// clang-format on
+
+TEST(ColumnFit, fillsTheRoomExactlyWhateverTheRounding) {
+    const std::vector<ColumnNeed> columns{
+        {21, 21, false}, {97, 40, true}, {53, 40, true}, {101, 40, true}};
+    for (int room = 200; room < 1400; room += 37) {
+        const std::vector<int> widths = fitColumns(columns, room);
+        EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0), room) << room;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            EXPECT_GE(widths[c], columns[c].least) << room;
+    }
+}
+
+struct NameCase {
+    const char* name;
+    const char* query;
+    const char* fileName;
+};
+
+class ExportNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(ExportNameTest, carriesTheQuerySafely) {
+    EXPECT_EQ(exportFileName(QString::fromUtf8("轴承互换查询"), QString::fromUtf8(GetParam().query),
+                             ".csv")
+                  .toStdString(),
+              GetParam().fileName);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportNameTest,
+    testing::Values(
+        NameCase{"designation", "6204-2RS", "轴承互换查询_6204-2RS.csv"},
+        NameCase{"inchesAndSlashes", "1/2\"x1-3/8\"", "轴承互换查询_1_2_x1-3_8_.csv"},
+        NameCase{"windowsReserved", "a:b*c?d<e>f|g\\h", "轴承互换查询_a_b_c_d_e_f_g_h.csv"},
+        NameCase{"controlAndSpaces", "  NSK\t\t6204\nDDU ", "轴承互换查询_NSK 6204 DDU.csv"},
+        NameCase{"nothing", "   ", "轴承互换查询.csv"},
+        // Sixty characters of it at most.
+        NameCase{"longQueryShortened",
+                 "6204-2RS 6204-2RS 6204-2RS 6204-2RS 6204-2RS 6204-2RS 6204-2RS 6204-2RS",
+                 "轴承互换查询_6204-2RS 6204-2RS 6204-2RS 6204-2RS 6204-2RS 6204-2RS 6204-2.csv"}),
+    bearing::test::CaseName());
+// clang-format on
+
+} // namespace
