@@ -5,6 +5,7 @@
 #include "interchange/catalogue_index.h"
 #include "interchange/designation_key.h"
 #include "interchange/find_matches.h"
+#include "interchange/size_text.h"
 
 namespace bearing::interchange {
 
@@ -85,6 +86,8 @@ std::optional<std::string_view> BatchResult::best(const BatchLine& line, std::si
 
 BatchResult lookupEnquiry(InterchangeLookup& lookup, std::vector<EnquiryLine> lines,
                           const BatchOptions& options) {
+    // A tolerance written wrongly is the whole list's fault, said once.
+    static_cast<void>(readTolerance(options.tolerance));
     BatchResult batch;
     batch.lines.reserve(lines.size());
     // Lines are read before the run, so that the catalogue is held no longer than the lookups take.
@@ -97,7 +100,8 @@ BatchResult lookupEnquiry(InterchangeLookup& lookup, std::vector<EnquiryLine> li
             line.reading = line.enquiry.problem;
         } else {
             try {
-                requests[i] = readRequest({.text = line.enquiry.text});
+                requests[i] =
+                    readRequest({.text = line.enquiry.text, .tolerance = options.tolerance});
                 line.reading = readingText(*requests[i]);
             } catch (const LookupInputError& e) {
                 line.status = EnquiryStatus::Unreadable;

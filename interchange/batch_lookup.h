@@ -24,6 +24,8 @@ struct BatchOptions {
     // names them; empty: the kDefaultBrandColumns brands the catalogue holds
     // most rows of.
     std::vector<std::string> brands{};
+    // ± millimetres for the lines that give a size, as typed; empty: kDefaultTolerance.
+    std::string tolerance{};
     // Told after each line, from the thread that runs the lookup.
     std::function<void(std::size_t done, std::size_t total)> progress{};
     // Stops the list after the line in hand; the lines looked up so far are kept.
