@@ -59,12 +59,13 @@ std::size_t characterCount(std::string_view utf8) {
     return count;
 }
 
-// The first control character (tab aside), as U+XXXX; empty when there is none.
+// The first control character, as U+XXXX; empty when there is none. Tabs and
+// line feeds are a spreadsheet cell's own.
 std::string firstControl(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         unsigned code = 0x110000;
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+        if ((byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F)
             code = byte;
         else if (byte == 0xC2 && i + 1 < text.size() &&
                  static_cast<unsigned char>(text[i + 1]) < 0xA0)
