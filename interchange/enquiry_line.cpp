@@ -166,11 +166,6 @@ std::optional<EnquiryLine> enquiryLine(std::size_t number, std::vector<std::stri
                           "GB18030，请另存为 UTF-8 再打开。")
                            .toStdString();
     }
-    if (!line.problem.empty()) {
-        line.text = shown(whole);
-        return line;
-    }
-
     line.text = std::string(trimmed(columns.front()));
     std::size_t remarkFrom = 1;
     if (columns.size() > 1) {
@@ -187,9 +182,13 @@ std::optional<EnquiryLine> enquiryLine(std::size_t number, std::vector<std::stri
             line.remark += ' ';
         line.remark += part;
     }
-    if (line.text.empty())
+    if (!line.problem.empty()) {
+        line.text = shown(line.text);
+        line.remark = shown(line.remark);
+    } else if (line.text.empty()) {
         line.problem =
             tr("这一行没有型号或尺寸，只有数量或备注：型号或尺寸写在第一列。").toStdString();
+    }
     return line;
 }
 

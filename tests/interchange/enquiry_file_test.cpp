@@ -95,7 +95,7 @@ TEST_F(EnquiryFileTest, BytesThatAreNoTextSpoilOnlyTheirLine) {
     // GB18030 has no character 0x80 (nor does UTF-8): the first line is read, the second kept.
     const std::string bytes = encoded("6204,1,急用\n", "GB18030") + "62\x80" + "5,2\n6206";
     EXPECT_EQ(texts(readEnquiryFile(write("list.csv", bytes))), "1:6204|1|急用\n2:62\xEF\xBF\xBD"
-                                                                "5 2|-||!\n3:6206|-|\n");
+                                                                "5|2||!\n3:6206|-|\n");
 }
 
 const char* const kContentTypes =
