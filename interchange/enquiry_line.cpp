@@ -101,10 +101,6 @@ std::string shown(std::string_view text) {
     return out.toStdString();
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Enquiry", text);
-}
-
 // A quantity with its unit ending a single column: "6204-2RS 10件", "6204 10 pcs".
 bool splitTrailingQuantity(EnquiryLine& line) {
     const std::string_view text = line.text;
@@ -153,18 +149,23 @@ std::optional<EnquiryLine> enquiryLine(std::size_t number, std::vector<std::stri
     const std::size_t characters = characterCount(whole);
     const std::string control = firstControl(whole);
     if (characters > kLongestEnquiryLine) {
-        line.problem = tr("这一行太长（%1 个字符），最多 %2 个字符：每行写一个型号或尺寸。")
-                           .arg(characters)
-                           .arg(kLongestEnquiryLine)
-                           .toStdString();
+        line.problem =
+            QCoreApplication::translate(
+                "Enquiry", "这一行太长（%1 个字符），最多 %2 个字符：每行写一个型号或尺寸。")
+                .arg(characters)
+                .arg(kLongestEnquiryLine)
+                .toStdString();
     } else if (!control.empty()) {
-        line.problem = tr("这一行含有控制字符 %1，请删去后再查。")
-                           .arg(QString::fromStdString(control))
-                           .toStdString();
+        line.problem =
+            QCoreApplication::translate("Enquiry", "这一行含有控制字符 %1，请删去后再查。")
+                .arg(QString::fromStdString(control))
+                .toStdString();
     } else if (!validUtf8(whole) || whole.find(kReplacement) != std::string::npos) {
-        line.problem = tr("这一行含有无法识别的字节：文件的编码可能不是 UTF-8、UTF-16 或 "
-                          "GB18030，请另存为 UTF-8 再打开。")
-                           .toStdString();
+        line.problem =
+            QCoreApplication::translate(
+                "Enquiry", "这一行含有无法识别的字节：文件的编码可能不是 UTF-8、UTF-16 或 "
+                           "GB18030，请另存为 UTF-8 再打开。")
+                .toStdString();
     }
     line.text = std::string(trimmed(columns.front()));
     std::size_t remarkFrom = 1;
@@ -187,7 +188,9 @@ std::optional<EnquiryLine> enquiryLine(std::size_t number, std::vector<std::stri
         line.remark = shown(line.remark);
     } else if (line.text.empty()) {
         line.problem =
-            tr("这一行没有型号或尺寸，只有数量或备注：型号或尺寸写在第一列。").toStdString();
+            QCoreApplication::translate(
+                "Enquiry", "这一行没有型号或尺寸，只有数量或备注：型号或尺寸写在第一列。")
+                .toStdString();
     }
     return line;
 }

@@ -23,10 +23,6 @@ constexpr zip_uint64_t kLargestPart = zip_uint64_t{64} << 20;
     throw WorkbookError(message.toStdString());
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Enquiry", text);
-}
-
 struct ZipCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
 };
@@ -42,7 +38,9 @@ Archive openArchive(std::string_view bytes) {
             zip_source_free(source);
         const QString reason = QString::fromUtf8(zip_error_strerror(&error));
         zip_error_fini(&error);
-        fail(tr("不是 Excel 工作簿（.xlsx 是 zip 文件，这个文件不是：%1）。").arg(reason));
+        fail(QCoreApplication::translate(
+                 "Enquiry", "不是 Excel 工作簿（.xlsx 是 zip 文件，这个文件不是：%1）。")
+                 .arg(reason));
     }
     return Archive(archive);
 }
@@ -57,23 +55,26 @@ std::optional<QByteArray> part(zip_t* archive, const QString& name) {
     zip_stat_init(&stat);
     if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
         !(stat.valid & ZIP_STAT_SIZE))
-        fail(tr("工作簿已损坏：无法读取其中的 %1。").arg(name));
+        fail(QCoreApplication::translate("Enquiry", "工作簿已损坏：无法读取其中的 %1。").arg(name));
     if (stat.size > kLargestPart)
-        fail(tr("工作簿中的 %1 太大（%2 MB），不像询价单。").arg(name).arg(stat.size >> 20));
+        fail(QCoreApplication::translate("Enquiry", "工作簿中的 %1 太大（%2 MB），不像询价单。")
+                 .arg(name)
+                 .arg(stat.size >> 20));
     zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
     if (!file)
-        fail(tr("工作簿已损坏：无法读取其中的 %1。").arg(name));
+        fail(QCoreApplication::translate("Enquiry", "工作簿已损坏：无法读取其中的 %1。").arg(name));
     QByteArray content(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
     const zip_int64_t read = zip_fread(file, content.data(), stat.size);
     zip_fclose(file);
     if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size)
-        fail(tr("工作簿已损坏：无法读取其中的 %1。").arg(name));
+        fail(QCoreApplication::translate("Enquiry", "工作簿已损坏：无法读取其中的 %1。").arg(name));
     return content;
 }
 
 void checkXml(const QXmlStreamReader& xml, const QString& name) {
     if (xml.hasError())
-        fail(tr("工作簿已损坏：%1 不是完好的 XML（%2）。").arg(name, xml.errorString()));
+        fail(QCoreApplication::translate("Enquiry", "工作簿已损坏：%1 不是完好的 XML（%2）。")
+                 .arg(name, xml.errorString()));
 }
 
 // The relationship id of the first sheet the workbook lists.
@@ -250,7 +251,8 @@ std::vector<WorkbookRow> firstSheetRows(std::string_view bytes) {
     const QString path = relationships && !id.isEmpty() ? sheetPath(*relationships, id) : QString();
     const auto sheet = path.isEmpty() ? std::nullopt : part(archive.get(), path);
     if (!sheet)
-        fail(tr("这个工作簿中没有工作表（或不是 Excel 工作簿）。"));
+        fail(QCoreApplication::translate("Enquiry",
+                                         "这个工作簿中没有工作表（或不是 Excel 工作簿）。"));
     return sheetRows(*sheet, path, sharedStrings(archive.get()));
 }
 
