@@ -7,11 +7,20 @@
 #include "interchange/find_matches.h"
 #include "interchange/size_text.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+
 namespace bearing::interchange {
 
 namespace {
 
 using catalogue::GridColumn;
+
+// Beyond this many threads the lines' lookups contend for memory more than they gain.
+constexpr std::size_t kMostThreads = 8;
 
 // A brand as the brand column compares it: "skf " and "ＳＫＦ" are SKF.
 std::string brandName(std::string_view text) {
@@ -118,24 +127,61 @@ BatchResult lookupEnquiry(InterchangeLookup& lookup, std::vector<EnquiryLine> li
         const CatalogueBrands brands(*table, columns);
         if (options.brands.empty())
             batch.brands = brands.leading(kDefaultBrandColumns);
+        // Lines are handed out one at a time to every processor: a line takes a
+        // millisecond or so (each designation is searched for in every row's
+        // keys), a list of a thousand a second on one processor alone.
         const std::size_t total = batch.lines.size();
-        for (std::size_t i = 0; i < total; ++i) {
-            if (options.stop.stop_requested()) {
-                batch.lines.resize(i);
-                batch.complete = false;
-                return;
+        std::atomic<std::size_t> next = 0;
+        std::mutex telling;
+        std::size_t done = 0;
+        std::exception_ptr failure;
+        std::atomic<bool> failed = false;
+        const auto work = [&] {
+            for (;;) {
+                if (options.stop.stop_requested() || failed)
+                    return;
+                const std::size_t i = next.fetch_add(1);
+                if (i >= total)
+                    return;
+                try {
+                    BatchLine& line = batch.lines[i];
+                    line.best.resize(batch.brands.size());
+                    if (requests[i]) {
+                        line.result =
+                            LookupResult(*requests[i], table, columns,
+                                         findMatches(*requests[i], *table, columns, index));
+                        line.status = enquiryStatus(factsOf(line.result, index));
+                        line.best = bestOf(line.result, brands, batch.brands);
+                    }
+                    if (options.progress) {
+                        const std::lock_guard lock(telling);
+                        options.progress(++done, total);
+                    }
+                } catch (...) {
+                    const std::lock_guard lock(telling);
+                    if (!failure)
+                        failure = std::current_exception();
+                    failed = true;
+                    return;
+                }
             }
-            BatchLine& line = batch.lines[i];
-            if (requests[i]) {
-                line.result = LookupResult(*requests[i], table, columns,
-                                           findMatches(*requests[i], *table, columns, index));
-                line.status = enquiryStatus(factsOf(line.result, index));
-                line.best = bestOf(line.result, brands, batch.brands);
-            } else {
-                line.best.resize(batch.brands.size());
-            }
-            if (options.progress)
-                options.progress(i + 1, total);
+        };
+        const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t helpers =
+            std::min({processors, std::max<std::size_t>(total, 1), kMostThreads}) - 1;
+        {
+            std::vector<std::jthread> threads;
+            for (std::size_t t = 0; t < helpers; ++t)
+                threads.emplace_back(work);
+            work();
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+        // Every line handed out is done, so those done are the first ones.
+        const std::size_t handedOut = std::min(next.load(), total);
+        if (handedOut < total) {
+            batch.lines.resize(handedOut);
+            batch.complete = false;
         }
     });
     return batch;

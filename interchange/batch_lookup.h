@@ -26,9 +26,11 @@ struct BatchOptions {
     std::vector<std::string> brands{};
     // ± millimetres for the lines that give a size, as typed; empty: kDefaultTolerance.
     std::string tolerance{};
-    // Told after each line, from the thread that runs the lookup.
+    // Told after each line, one call at a time, from one of the threads that
+    // look the lines up.
     std::function<void(std::size_t done, std::size_t total)> progress{};
-    // Stops the list after the line in hand; the lines looked up so far are kept.
+    // Stops the list after the lines in hand; the lines looked up so far, the
+    // first ones, are kept.
     std::stop_token stop{};
 };
 

@@ -199,11 +199,13 @@ TEST_F(BatchOnFile, ChosenBrandsInTheirOrderWhetherOrNotTheCatalogueHoldsThem) {
     EXPECT_EQ(batch.best(batch.lines[0], 2).value_or(""), "FAG 6204-ZR");
 }
 
-TEST_F(BatchOnFile, ProgressIsToldAndAStopKeepsTheLinesDone) {
+TEST_F(BatchOnFile, ProgressIsToldInOrderAndAStopKeepsTheFirstLinesDone) {
+    std::string list;
+    for (int i = 0; i < 40; ++i)
+        list += (i % 2 ? "6204\n" : "20x47x14\n");
     std::stop_source stop;
     std::vector<std::pair<std::size_t, std::size_t>> told;
-    const BatchResult batch =
-        lookUp("6204\n6205\n6206\n6207\n", {.progress =
+    const BatchResult batch = lookUp(list, {.progress =
                                                 [&](std::size_t done, std::size_t total) {
                                                     told.emplace_back(done, total);
                                                     if (done == 2)
@@ -211,9 +213,36 @@ TEST_F(BatchOnFile, ProgressIsToldAndAStopKeepsTheLinesDone) {
                                                 },
                                             .stop = stop.get_token()});
     EXPECT_FALSE(batch.complete);
-    ASSERT_EQ(batch.lines.size(), 2u);
-    EXPECT_EQ(batch.lines[1].enquiry.text, "6205");
-    EXPECT_EQ(told, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 4}, {2, 4}}));
+    // Lines already in hand on other processors are finished and kept.
+    ASSERT_GE(batch.lines.size(), 2u);
+    ASSERT_LT(batch.lines.size(), 40u);
+    ASSERT_EQ(told.size(), batch.lines.size());
+    for (std::size_t i = 0; i < batch.lines.size(); ++i) {
+        EXPECT_EQ(told[i], std::make_pair(i + 1, std::size_t{40}));
+        EXPECT_EQ(batch.lines[i].enquiry.number, i + 1);
+        EXPECT_FALSE(batch.lines[i].result.empty());
+        EXPECT_EQ(batch.lines[i].best.size(), 4u);
+    }
+    expectAtRestAndAlone();
+}
+
+TEST_F(BatchOnFile, LongListGivesEveryLineItsOwnAnswer) {
+    std::string list;
+    for (int i = 0; i < 300; ++i)
+        list += i % 3 == 0 ? "6205\n" : (i % 3 == 1 ? "zzz\n" : "nsk 6204ddu\n");
+    std::size_t calls = 0;
+    const BatchResult batch =
+        lookUp(list, {.progress = [&](std::size_t, std::size_t) { ++calls; }});
+    EXPECT_TRUE(batch.complete);
+    ASSERT_EQ(batch.lines.size(), 300u);
+    EXPECT_EQ(calls, 300u);
+    for (std::size_t i = 0; i < batch.lines.size(); ++i) {
+        const BatchLine& line = batch.lines[i];
+        EXPECT_EQ(line.enquiry.number, i + 1);
+        EXPECT_EQ(statusLabel(line.status), i % 3 == 1 ? "未找到" : "完全相同");
+        EXPECT_EQ(batch.best(line, 0).value_or(""),
+                  i % 3 == 0 ? "SKF 6205" : (i % 3 == 1 ? "" : "SKF 6204-2RS1"));
+    }
     expectAtRestAndAlone();
 }
 
