@@ -141,6 +141,14 @@ ReadRequest readRequest(const LookupRequest& request) {
 LookupResult InterchangeLookup::lookup(const LookupRequest& request) {
     const ReadRequest read = readRequest(request);
     LookupResult result;
+    runOnCatalogue([&](const std::shared_ptr<const Table>& table, const GridColumns& columns,
+                       const CatalogueIndex& index) {
+        result = LookupResult(read, table, columns, findMatches(read, *table, columns, index));
+    });
+    return result;
+}
+
+void InterchangeLookup::runOnCatalogue(const CatalogueWork& work) {
     const TableCache cache(defaultCacheFolder());
     std::shared_ptr<const Table> table;
     std::shared_ptr<const CatalogueIndex> index;
@@ -153,7 +161,7 @@ LookupResult InterchangeLookup::lookup(const LookupRequest& request) {
         columns = gridColumnsOf(*table);
         key = m_connection.connectedContent();
         index = catalogueIndex(table, columns, cache, key);
-        result = LookupResult(read, table, columns, findMatches(read, *table, columns, *index));
+        work(table, columns, *index);
         m_connection.keepDecodedTables(m_once ? Connection::Keeping::Beside
                                               : Connection::Keeping::BeforeReturning);
     });
@@ -169,7 +177,6 @@ LookupResult InterchangeLookup::lookup(const LookupRequest& request) {
             keep();
         }
     }
-    return result;
 }
 
 void InterchangeLookup::finishKeeping() noexcept {

@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace bearing::interchange {
+
+class CatalogueIndex;
 
 // Why a row is in the result. Direct matches rank before the rows they bring
 // along, so the order here is also the order of rank between kinds.
@@ -178,6 +181,17 @@ class InterchangeLookup {
     // connection failure and of waiting, not given a result caption: the
     // caller shows LookupResult::caption().
     [[nodiscard]] LookupResult lookup(const LookupRequest& request);
+
+    // Runs `work` once on the catalogue's decoded table, where its grid columns
+    // lie and its index, through the guarded run as lookup() does: how a whole
+    // enquiry list is looked up in one run. What `work` throws propagates once
+    // the catalogue is at rest again.
+    using CatalogueWork = std::function<void(
+        const std::shared_ptr<const Table>& table,
+        const std::array<std::size_t, static_cast<std::size_t>(catalogue::GridColumn::Count)>&
+            columns,
+        const CatalogueIndex& index)>;
+    void runOnCatalogue(const CatalogueWork& work);
 
     void setLockTimeout(std::chrono::milliseconds timeout) { m_lockTimeout = timeout; }
     // A process that looks up once (the command line) keeps the decoded table

@@ -31,11 +31,13 @@ class ProgramFolderTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(m_root); }
 
     // Runs bearing-catalog in the work folder, its messages in `language`
-    // (null: the test's own); its output is kept beside the folder, so the
-    // folder holds only what the program leaves there.
+    // (null: the test's own), reading `input` as its standard input (empty:
+    // the test's own); its output is kept beside the folder, so the folder
+    // holds only what the program leaves there.
     [[nodiscard]] ProgramOutcome runCatalog(const std::vector<std::string>& args,
-                                            const char* language = nullptr) const {
-        return runProgram(BEARING_CATALOG_EXE, args, {m_dir, m_root, language});
+                                            const char* language = nullptr,
+                                            const std::filesystem::path& input = {}) const {
+        return runProgram(BEARING_CATALOG_EXE, args, {m_dir, m_root, language, input});
     }
 
     [[nodiscard]] std::set<std::string> filesLeft() const {

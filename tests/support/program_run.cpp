@@ -21,6 +21,11 @@ ProgramOutcome runProgram(const char* program, const std::vector<std::string>& a
         if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 ||
             (!place.folder.empty() && ::chdir(place.folder.c_str()) != 0))
             ::_exit(127);
+        if (!place.input.empty()) {
+            const int i = ::open(place.input.c_str(), O_RDONLY);
+            if (i < 0 || ::dup2(i, 0) < 0)
+                ::_exit(127);
+        }
         if (place.language) {
             ::unsetenv("LC_ALL");
             ::unsetenv("LC_MESSAGES");

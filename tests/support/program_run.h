@@ -21,6 +21,8 @@ struct ProgramPlace {
     std::filesystem::path scratch;
     // Its messages' language (LANG, with LC_ALL and LC_MESSAGES unset); null: the test's own.
     const char* language = nullptr;
+    // The file its standard input reads; empty: the test's own input.
+    std::filesystem::path input{};
 };
 
 [[nodiscard]] ProgramOutcome runProgram(const char* program, const std::vector<std::string>& args,

@@ -2,7 +2,7 @@
 // case, missing columns, numbers and text in the dimension columns, and the spreadsheet encodings.
 #include "jet/jet_reader.h"
 #include "platform/file_io.h"
-#include "tools/catalog/text_encoding.h"
+#include "platform/text_encoding.h"
 
 #include "tests/support/case_name.h"
 #include "tests/support/program_run.h"
@@ -78,7 +78,7 @@ TEST_P(CatalogImport, storesTheColumnsAndSaysHow) {
     const ImportCase& c = GetParam();
     std::string bytes = c.csv;
     if (c.encoding != "UTF-8")
-        ASSERT_EQ(cli::TextConverter(c.encoding, "UTF-8").convert(c.csv, bytes), std::string::npos);
+        ASSERT_EQ(TextConverter(c.encoding, "UTF-8").convert(c.csv, bytes), std::string::npos);
     const fs::path csv = m_dir / "in.csv";
     std::ofstream(csv, std::ios::binary) << bytes;
     const fs::path mdb = m_dir / "bde.mdb";

@@ -4,10 +4,12 @@
 #include "jet/jet_writer.h"
 #include "tests/support/catalogue_file.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/xlsx_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -136,6 +138,113 @@ TEST_F(CatalogInterchange, EngineWrittenFileWithoutTheTableIsRefusedByName) {
     const Bytes after = test::readBytes(m_dir / "bde.mdb");
     ASSERT_EQ(after.size(), original.size());
     EXPECT_TRUE(std::equal(after.begin() + 16, after.end(), original.begin() + 16));
+}
+
+// An enquiry list as a customer sends it: tabs, commas, several spaces, a
+// quantity with its unit, a size, an empty line, and a line that cannot be read.
+const char* const kEnquiry = "6204-2RS,10,急用\n"
+                             "nsk 6204 ddu\t2\n"
+                             "\n"
+                             "20x47x14  1套\n"
+                             "NJ210E\n"
+                             "62\x07\n";
+
+constexpr const char* kBatchHeader = "行号,询价型号,识别为,状态,SKF,FAG,NSK,NTN,数量,备注\n";
+// The same for a file and for standard input; every brand the catalogue holds, SKF's three rows
+// first.
+const std::string kBatchRows =
+    "1,6204-2RS,designation 62042RS,完全相同,SKF 6204-2RS1,,NSK 6204DDU,NTN 6204LLU,10,急用\n"
+    "2,nsk 6204 ddu,\"designation 6204DDU, brand NSK\",完全相同,SKF 6204-2RS1,,NSK 6204DDU,"
+    "NTN 6204LLU,2,\n"
+    "4,20x47x14,d 20 mm × D 47 mm × B 14 mm ± 0.2 mm,仅尺寸相同,SKF 6204-2RS1,FAG 6204-ZR,"
+    "NSK 6204DDU,NTN 6204LLU,1,\n"
+    "5,NJ210E,designation NJ210E,完全相同,SKF NJ210ECP,,,,,\n"
+    "6,62␇,This line holds the control character U+0007; delete it and look up again.,无法识别,"
+    ",,,,,\n";
+
+TEST_F(CatalogInterchange, BatchFromAFileAndFromStandardInputPrintsALinePerEnquiryLine) {
+    const Bytes written = catalogue();
+    test::writeFile(m_dir / "bde.mdb", written);
+    const fs::path list = m_root / "list.txt";
+    std::ofstream(list, std::ios::binary) << kEnquiry;
+    test::ProgramOutcome r = run({"interchange", "--batch", list.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kBatchHeader + kBatchRows);
+    EXPECT_EQ(r.err, "批量互换查询：5行，其中完全相同3行、仅尺寸相同1行、无法识别1行\n");
+    r = runCatalog({"interchange", "--batch", "-"}, "C", list);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kBatchHeader + kBatchRows);
+    r = runCatalog({"interchange", "--batch=-", "--brands", "ntn,koyo"}, "C", list);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n', r.out.find('\n') + 1)),
+              "行号,询价型号,识别为,状态,NTN,KOYO,数量,备注\n"
+              "1,6204-2RS,designation 62042RS,完全相同,NTN 6204LLU,,10,急用");
+    EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), written);
+    EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
+}
+
+TEST_F(CatalogInterchange, BatchWritesAWorkbookWithNumbersAsNumbers) {
+    test::writeFile(m_dir / "bde.mdb", catalogue());
+    const fs::path list = m_root / "list.txt";
+    std::ofstream(list, std::ios::binary) << kEnquiry;
+    const fs::path book = m_root / "answer.xlsx";
+    const test::ProgramOutcome r =
+        run({"interchange", "--batch", list.string(), "--xlsx", book.string()}, "zh_CN.UTF-8");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const test::XlsxSheet sheet = test::readFirstSheet(book);
+    EXPECT_EQ(sheet.cells.value("A1").value, "询价单");
+    EXPECT_EQ(sheet.cells.value("B1").value, QString::fromStdString(list.string()));
+    EXPECT_EQ(sheet.cells.value("A2").value, "目录");
+    EXPECT_EQ(sheet.cells.value("B4").value,
+              "批量互换查询：5行，其中完全相同3行、仅尺寸相同1行、无法识别1行");
+    // The title row, then the lines; the sheet holds what the CSV holds.
+    const int title = sheet.frozenRows;
+    ASSERT_GT(title, 4);
+    const auto at = [&](char column, int row) {
+        return sheet.cells.value(QString(QChar(column)) + QString::number(row));
+    };
+    EXPECT_EQ(at('A', title).value, "行号");
+    EXPECT_EQ(at('J', title).value, "备注");
+    EXPECT_EQ(at('A', title + 1).type, "n");
+    EXPECT_EQ(at('A', title + 1).value, "1");
+    EXPECT_EQ(at('D', title + 1).value, "完全相同");
+    EXPECT_EQ(at('I', title + 1).type, "n");
+    EXPECT_EQ(at('I', title + 1).value, "10");
+    EXPECT_EQ(at('A', title + 5).value, "6");
+    EXPECT_EQ(at('D', title + 5).value, "无法识别");
+    EXPECT_NE(at('C', title + 5).value.indexOf("U+0007"), -1);
+    EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
+}
+
+TEST_F(CatalogInterchange, BatchBadInputIsNamedAndTouchesNothing) {
+    const Bytes written = catalogue();
+    test::writeFile(m_dir / "bde.mdb", written);
+    const fs::path notAZip = m_root / "list.xlsx";
+    std::ofstream(notAZip, std::ios::binary) << "6204,10\n";
+    test::ProgramOutcome r = run({"interchange", "--batch", notAZip.string()}, "zh_CN.UTF-8");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("无法读取询价单“" + notAZip.string() + "”：不是 Excel 工作簿"),
+              std::string::npos)
+        << r.err;
+    r = run({"interchange", "--batch", (m_root / "missing.csv").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("missing.csv"), std::string::npos) << r.err;
+    const std::vector<std::vector<std::string>> usage{
+        {"interchange", "--batch", "list.csv", "6204"},
+        {"interchange", "--batch", "list.csv", "--size", "20,47,14"},
+        {"interchange", "--batch", "list.csv", "--brand", "SKF"},
+        {"interchange", "--brands", "SKF", "6204"},
+        {"interchange", "--xlsx", "out.xlsx", "6204"},
+        {"interchange", "--batch="},
+    };
+    for (const auto& args : usage) {
+        r = run(args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), written);
+    EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Tests of how a CSV file's encoding is settled and of reading it as UTF-8.
 #include "tools/catalog/decoding_buffer.h"
-#include "tools/catalog/text_encoding.h"
+#include "platform/text_encoding.h"
 
 #include "tests/support/case_name.h"
 

@@ -4,7 +4,7 @@
 #include "sql/sql_text.h"
 #include "sql/table.h"
 #include "tools/catalog/message.h"
-#include "tools/catalog/text_encoding.h"
+#include "platform/text_encoding.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tools/catalog/csv_reader.h"
-#include "tools/catalog/text_encoding.h"
+#include "platform/text_encoding.h"
 
 #include <memory>
 #include <optional>

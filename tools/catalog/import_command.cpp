@@ -9,7 +9,7 @@
 #include "tools/catalog/decoding_buffer.h"
 #include "tools/catalog/import_plan.h"
 #include "tools/catalog/message.h"
-#include "tools/catalog/text_encoding.h"
+#include "platform/text_encoding.h"
 
 #include <algorithm>
 #include <cerrno>

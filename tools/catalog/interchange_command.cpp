@@ -5,9 +5,12 @@
 #include "interchange/explanation.h"
 #include "interchange/lookup.h"
 #include "search/catalogue.h"
+#include "tools/catalog/batch_command.h"
 #include "tools/catalog/command_line_view.h"
 #include "tools/catalog/csv_writer.h"
 #include "tools/catalog/message.h"
+
+#include <iostream>
 
 namespace bearing::cli {
 
@@ -78,6 +81,10 @@ std::string cellText(const LookupResult& result, GridColumn column) {
 } // namespace
 
 void runInterchange(const InterchangeOptions& o, std::ostream& out, std::ostream& log) {
+    if (!o.batch.empty()) {
+        runInterchangeBatch(o, std::cin, out, log);
+        return;
+    }
     if (o.explain) {
         printExplanation(o.text, out, log);
         return;

@@ -34,8 +34,8 @@ constexpr OptionDef kQueryOptions[] = {
 };
 
 constexpr OptionDef kInterchangeOptions[] = {
-    {"--size", true},     {"--tolerance", true},  {"--brand", true},
-    {"--explain", false}, {"--same-size", false},
+    {"--size", true},       {"--tolerance", true}, {"--brand", true},  {"--explain", false},
+    {"--same-size", false}, {"--batch", true},     {"--brands", true}, {"--xlsx", true},
 };
 
 constexpr OptionDef kCheckOptions[] = {{"--fix-report", true}};
@@ -325,8 +325,32 @@ InterchangeOptions parseInterchange(std::span<const std::string> args) {
             result.explain = true;
         } else if (option.name == "--same-size") {
             result.sameSize = true;
+        } else if (option.name == "--batch") {
+            if (option.value.empty())
+                arguments.fail(Message::tr("--batch needs the enquiry list's file, or - for "
+                                           "standard input"));
+            result.batch = option.value;
+        } else if (option.name == "--brands") {
+            appendColumns(arguments, option, result.brands);
+        } else if (option.name == "--xlsx") {
+            if (option.value.empty())
+                arguments.fail(Message::tr("--xlsx needs the workbook file to write"));
+            result.xlsx = option.value;
         }
     }
+    if (arguments.given("--batch")) {
+        for (const char* single : {"--size", "--brand", "--explain", "--same-size"})
+            if (arguments.given(single))
+                arguments.fail(Message::tr("--batch takes each designation or size from its "
+                                           "list, so %1 cannot be given with it (--brands "
+                                           "chooses the brand columns)")
+                                   .arg(single));
+        arguments.positionals({});
+        return result;
+    }
+    for (const char* listOnly : {"--brands", "--xlsx"})
+        if (arguments.given(listOnly))
+            arguments.fail(Message::tr("%1 goes with --batch FILE").arg(listOnly));
     const bool sized = arguments.given("--size");
     if (result.explain && (sized || arguments.given("--same-size")))
         arguments.fail(Message::tr("--explain takes a designation alone"));
@@ -399,6 +423,8 @@ std::string usageText() {
             "  bearing-catalog interchange [--size d,D,B] [--tolerance MM] [--brand B]"
             " [--same-size] [DESIGNATION|SIZE]\n"
             "  bearing-catalog interchange --explain DESIGNATION\n"
+            "  bearing-catalog interchange --batch FILE|- [--brands B1,B2,...] [--tolerance MM]"
+            " [--xlsx OUT]\n"
             "  bearing-catalog --help\n"
             "\n"
             "COLS is a comma-separated list of column names. SEP is comma, tab or semicolon."
@@ -416,6 +442,11 @@ std::string usageText() {
             "interchange finds what replaces a bearing: any maker's designation (\"6204 2RS\","
             " \"NSK 6204DDU\") or a measured size (\"20x47x14\", 1/2\" in inches) within"
             " --tolerance millimetres (default 0.2).\n"
+            "interchange --batch looks up a customer's enquiry list (a text or CSV file, an .xlsx"
+            " workbook's first sheet, or - for standard input; one designation or size per line,"
+            " then a quantity and a remark) and prints a line per enquiry line: how it was read,"
+            " its status and the best replacement of each brand (--brands, default the six the"
+            " catalogue holds most of); --xlsx writes that table as a workbook.\n"
             "Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest;"
             " export writes UTF-8 with its byte-order mark and commas.\n"
             "import --for-access writes the Jet signature instead, to open the file in the"

@@ -91,6 +91,12 @@ struct InterchangeOptions {
     bool explain = false;
     // Look up the bearings of the size of the first row TEXT finds.
     bool sameSize = false;
+    // An enquiry list to look up line by line: a file, or "-" for standard input.
+    std::string batch;
+    // The brand columns of the list; empty: the catalogue's leading brands.
+    std::vector<std::string> brands;
+    // Where the list's table is written as a workbook instead of CSV to standard output.
+    std::string xlsx;
 
     bool operator==(const InterchangeOptions&) const = default;
 };

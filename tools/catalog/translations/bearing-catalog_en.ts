@@ -195,6 +195,65 @@
     </message>
 </context>
 <context>
+    <name>Enquiry</name>
+    <message>
+        <source>无法读取询价单“%1”：%2</source>
+        <translation>Cannot read the enquiry list &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>文件太大（%1 MB），询价单最多 %2 MB。</source>
+        <translation>the file is too large (%1 MB); an enquiry list may have at most %2 MB.</translation>
+    </message>
+    <message>
+        <source>文件中有 NUL 字节，像是没有字节顺序标记的 UTF-16 文本或不是文本；请在 Excel 中另存为 CSV UTF-8 或 .xlsx。</source>
+        <translation>the file holds NUL bytes, as UTF-16 text without a byte-order mark or a file that is no text does; save it from Excel as CSV UTF-8 or .xlsx.</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件。</source>
+        <translation>this is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>这一行太长（%1 个字符），最多 %2 个字符：每行写一个型号或尺寸。</source>
+        <translation>This line is too long (%1 characters); at most %2 are taken: write one designation or size per line.</translation>
+    </message>
+    <message>
+        <source>这一行含有控制字符 %1，请删去后再查。</source>
+        <translation>This line holds the control character %1; delete it and look up again.</translation>
+    </message>
+    <message>
+        <source>这一行含有无法识别的字节：文件的编码可能不是 UTF-8、UTF-16 或 GB18030，请另存为 UTF-8 再打开。</source>
+        <translation>This line holds bytes that are no text: the file may be in another encoding than UTF-8, UTF-16 or GB18030; save it as UTF-8 and open it again.</translation>
+    </message>
+    <message>
+        <source>这一行没有型号或尺寸，只有数量或备注：型号或尺寸写在第一列。</source>
+        <translation>This line has a quantity or remark but no designation or size: the designation or size goes in the first column.</translation>
+    </message>
+    <message>
+        <source>这一行的引号没有配对：引号里的文字要以另一个引号结束。</source>
+        <translation>This line&apos;s quote is not closed: quoted text ends with another quote.</translation>
+    </message>
+    <message>
+        <source>不是 Excel 工作簿（.xlsx 是 zip 文件，这个文件不是：%1）。</source>
+        <translation>it is no Excel workbook (an .xlsx file is a zip file, and this one is not: %1).</translation>
+    </message>
+    <message>
+        <source>工作簿已损坏：无法读取其中的 %1。</source>
+        <translation>the workbook is damaged: its part %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>工作簿中的 %1 太大（%2 MB），不像询价单。</source>
+        <translation>the workbook&apos;s part %1 is too large (%2 MB) for an enquiry list.</translation>
+    </message>
+    <message>
+        <source>工作簿已损坏：%1 不是完好的 XML（%2）。</source>
+        <translation>the workbook is damaged: %1 is not well-formed XML (%2).</translation>
+    </message>
+    <message>
+        <source>这个工作簿中没有工作表（或不是 Excel 工作簿）。</source>
+        <translation>the workbook has no worksheet (or it is no Excel workbook).</translation>
+    </message>
+</context>
+<context>
     <name>FileIo</name>
     <message>
         <source>无法打开文件</source>
@@ -219,14 +278,6 @@
 </context>
 <context>
     <name>Interchange</name>
-    <message>
-        <source>%1含有不是 UTF-8 文字的字节，请重新输入。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1太长（%2 个字节），最多 %3 个字节。</source>
-        <translation>The %1 is too long (%2 bytes); at most %3 bytes are taken.</translation>
-    </message>
     <message>
         <source>型号或尺寸</source>
         <translation>designation or size</translation>
@@ -322,6 +373,14 @@
     <message>
         <source>类型“%1”与起始型号的“%2”不同：尺寸相同，不能互换</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1含有无法识别的字符（不是 UTF-8 文字），请重新输入。</source>
+        <translation>The %1 holds characters that cannot be read (not UTF-8 text); please type it again.</translation>
+    </message>
+    <message>
+        <source>%1太长（%2 个字符），最多 %3 个字符。</source>
+        <translation>The %1 is too long (%2 characters); at most %3 characters are taken.</translation>
     </message>
 </context>
 <context>
@@ -704,18 +763,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file holds NUL bytes, as UTF-16 text without a byte-order mark does; name its encoding with --encoding (UTF-16LE or UTF-16BE)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file could not be read to its end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>this system does not know the encoding &quot;%1&quot;; &apos;iconv --list&apos; shows the names it knows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>cannot open &quot;%1&quot; for reading: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -840,6 +887,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>standard input could not be read to its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--batch needs the enquiry list&apos;s file, or - for standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook file to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--batch takes each designation or size from its list, so %1 cannot be given with it (--brands chooses the brand columns)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>bearing-catalog: builds, exports and queries bearing catalogue files
 
 Usage:
@@ -849,6 +920,7 @@ Usage:
   bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
   bearing-catalog interchange [--size d,D,B] [--tolerance MM] [--brand B] [--same-size] [DESIGNATION|SIZE]
   bearing-catalog interchange --explain DESIGNATION
+  bearing-catalog interchange --batch FILE|- [--brands B1,B2,...] [--tolerance MM] [--xlsx OUT]
   bearing-catalog --help
 
 COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
@@ -856,6 +928,7 @@ import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves 
 Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
 query --mode N says where --model is looked for: 0 all three model columns, 1 the new model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the window with no search mode chosen).
 interchange finds what replaces a bearing: any maker&apos;s designation (&quot;6204 2RS&quot;, &quot;NSK 6204DDU&quot;) or a measured size (&quot;20x47x14&quot;, 1/2&quot; in inches) within --tolerance millimetres (default 0.2).
+interchange --batch looks up a customer&apos;s enquiry list (a text or CSV file, an .xlsx workbook&apos;s first sheet, or - for standard input; one designation or size per line, then a quantity and a remark) and prints a line per enquiry line: how it was read, its status and the best replacement of each brand (--brands, default the six the catalogue holds most of); --xlsx writes that table as a workbook.
 Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
 import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
 </source>
@@ -1085,6 +1158,21 @@ import --for-access writes the Jet signature instead, to open the file in the da
     <message>
         <source>%1 是%2（%3）</source>
         <translation>%1 is a %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>the file holds NUL bytes, as UTF-16 text without a byte-order mark does; name its encoding with --encoding (UTF-16LE or UTF-16BE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this system does not know the encoding &quot;%1&quot;; &apos;iconv --list&apos; shows the names it knows</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,65 @@
     </message>
 </context>
 <context>
+    <name>Enquiry</name>
+    <message>
+        <source>无法读取询价单“%1”：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件太大（%1 MB），询价单最多 %2 MB。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中有 NUL 字节，像是没有字节顺序标记的 UTF-16 文本或不是文本；请在 Excel 中另存为 CSV UTF-8 或 .xlsx。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一行太长（%1 个字符），最多 %2 个字符：每行写一个型号或尺寸。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一行含有控制字符 %1，请删去后再查。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一行含有无法识别的字节：文件的编码可能不是 UTF-8、UTF-16 或 GB18030，请另存为 UTF-8 再打开。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一行没有型号或尺寸，只有数量或备注：型号或尺寸写在第一列。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这一行的引号没有配对：引号里的文字要以另一个引号结束。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是 Excel 工作簿（.xlsx 是 zip 文件，这个文件不是：%1）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿已损坏：无法读取其中的 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿中的 %1 太大（%2 MB），不像询价单。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿已损坏：%1 不是完好的 XML（%2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这个工作簿中没有工作表（或不是 Excel 工作簿）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileIo</name>
     <message>
         <source>无法打开文件</source>
@@ -219,14 +278,6 @@
 </context>
 <context>
     <name>Interchange</name>
-    <message>
-        <source>%1含有不是 UTF-8 文字的字节，请重新输入。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1太长（%2 个字节），最多 %3 个字节。</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>型号或尺寸</source>
         <translation type="unfinished"></translation>
@@ -321,6 +372,14 @@
     </message>
     <message>
         <source>类型“%1”与起始型号的“%2”不同：尺寸相同，不能互换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1含有无法识别的字符（不是 UTF-8 文字），请重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1太长（%2 个字符），最多 %3 个字符。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -704,18 +763,6 @@
         <translation>%1 条记录</translation>
     </message>
     <message>
-        <source>the file holds NUL bytes, as UTF-16 text without a byte-order mark does; name its encoding with --encoding (UTF-16LE or UTF-16BE)</source>
-        <translation>文件中有 NUL 字节，像是没有字节顺序标记的 UTF-16 文本；请用 --encoding 指明它的编码（UTF-16LE 或 UTF-16BE）</translation>
-    </message>
-    <message>
-        <source>the file could not be read to its end</source>
-        <translation>文件无法读到末尾</translation>
-    </message>
-    <message>
-        <source>this system does not know the encoding &quot;%1&quot;; &apos;iconv --list&apos; shows the names it knows</source>
-        <translation>本系统不认识编码“%1”；“iconv --list”列出它认识的名称</translation>
-    </message>
-    <message>
         <source>cannot open &quot;%1&quot; for reading: %2</source>
         <translation>无法打开“%1”进行读取：%2</translation>
     </message>
@@ -840,6 +887,30 @@
         <translation>未知命令“%1”；可用的命令有 import、export、sql、query、interchange 和 check</translation>
     </message>
     <message>
+        <source>standard input could not be read to its end</source>
+        <translation>标准输入无法读到末尾</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>--batch needs the enquiry list&apos;s file, or - for standard input</source>
+        <translation>--batch 需要询价单文件，或用 - 表示标准输入</translation>
+    </message>
+    <message>
+        <source>--xlsx needs the workbook file to write</source>
+        <translation>--xlsx 需要要写入的工作簿文件</translation>
+    </message>
+    <message>
+        <source>--batch takes each designation or size from its list, so %1 cannot be given with it (--brands chooses the brand columns)</source>
+        <translation>--batch 从询价单中逐行读取型号或尺寸，因此不能同时给出 %1（品牌列用 --brands 选择）</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch FILE</source>
+        <translation>%1 只能与 --batch 文件 一起使用</translation>
+    </message>
+    <message>
         <source>bearing-catalog: builds, exports and queries bearing catalogue files
 
 Usage:
@@ -849,6 +920,7 @@ Usage:
   bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X] [--brand B] [--type T] [--sort &quot;FIELD ASC|DESC&quot;] [--print-sql]
   bearing-catalog interchange [--size d,D,B] [--tolerance MM] [--brand B] [--same-size] [DESIGNATION|SIZE]
   bearing-catalog interchange --explain DESIGNATION
+  bearing-catalog interchange --batch FILE|- [--brands B1,B2,...] [--tolerance MM] [--xlsx OUT]
   bearing-catalog --help
 
 COLS is a comma-separated list of column names. SEP is comma, tab or semicolon. Options take &quot;--opt VALUE&quot; or &quot;--opt=VALUE&quot;.
@@ -856,6 +928,7 @@ import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves 
 Into %1, import takes the grid&apos;s titles or the column names in any case, refuses a CSV without one of the seven columns the search needs unless --allow-missing, and stores WJIN, NJIN and GDU as numbers when every value is one unless --text names them.
 query --mode N says where --model is looked for: 0 all three model columns, 1 the new model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the window with no search mode chosen).
 interchange finds what replaces a bearing: any maker&apos;s designation (&quot;6204 2RS&quot;, &quot;NSK 6204DDU&quot;) or a measured size (&quot;20x47x14&quot;, 1/2&quot; in inches) within --tolerance millimetres (default 0.2).
+interchange --batch looks up a customer&apos;s enquiry list (a text or CSV file, an .xlsx workbook&apos;s first sheet, or - for standard input; one designation or size per line, then a quantity and a remark) and prints a line per enquiry line: how it was read, its status and the best replacement of each brand (--brands, default the six the catalogue holds most of); --xlsx writes that table as a workbook.
 Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest; export writes UTF-8 with its byte-order mark and commas.
 import --for-access writes the Jet signature instead, to open the file in the database&apos;s own application (--working is its old name); the window and query read either.
 </source>
@@ -868,6 +941,7 @@ import --for-access writes the Jet signature instead, to open the file in the da
   bearing-catalog query [--mode N] [--model 型号] [--outer 外径] [--inner 内径] [--height 厚度] [--brand 品牌] [--type 类型] [--sort &quot;字段 ASC|DESC&quot;] [--print-sql]
   bearing-catalog interchange [--size d,D,B] [--tolerance 毫米] [--brand 品牌] [--same-size] [型号|尺寸]
   bearing-catalog interchange --explain 型号
+  bearing-catalog interchange --batch 文件|- [--brands 品牌1,品牌2,...] [--tolerance 毫米] [--xlsx 输出文件]
   bearing-catalog --help
 
 “列”是以逗号分隔的列名列表。分隔符为 comma（逗号）、tab（制表符）或 semicolon（分号）。选项写作“--选项 值”或“--选项=值”。
@@ -875,6 +949,7 @@ import 读取 UTF-8、带字节顺序标记的 UTF-16 或 GB18030（中文系统
 导入表 %1 时，import 接受表格的列标题或不分大小写的列名；CSV 缺少查询需要的七列之一时拒绝导入，除非给出 --allow-missing；WJIN、NJIN 和 GDU 的每个值都是数字时存为数字，除非 --text 指定它们。
 query 的 --mode N 决定在哪里查找 --model：0 全部三个型号列，1 新型号（newNO），2 旧型号（oldNO），3 品牌型号（DZAO），-1 不查型号列（与窗口中没有选定查询方式时相同）。
 interchange 查找可互换的轴承：任一品牌的型号（“6204 2RS”、“NSK 6204DDU”）或量得的尺寸（“20x47x14”，英寸写作 1/2&quot;），尺寸公差为 --tolerance 毫米（默认 0.2）。
+interchange --batch 一次查完客户的询价单（文本或 CSV 文件、.xlsx 工作簿的第一个工作表，或用 - 表示标准输入；每行一个型号或尺寸，其后可有数量和备注），每个询价行输出一行：识别为什么、状态以及各品牌的最佳替换型号（--brands 指定品牌，默认为目录中行数最多的六个品牌）；--xlsx 把这张表写成工作簿。
 默认值：--table %1，--db bde.mdb，--mode 1；import 生成的文件为静止状态；export 写出带字节顺序标记、以逗号分隔的 UTF-8。
 import --for-access 改为写入 Jet 签名，以便在数据库自带的应用程序中打开该文件（旧名称为 --working）；窗口和 query 两种文件都能读取。
 </translation>
@@ -1113,6 +1188,21 @@ check 像查询一样经过数据库保护读取数据库，不作任何改动�
     <message>
         <source>%1 是%2（%3）</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>the file holds NUL bytes, as UTF-16 text without a byte-order mark does; name its encoding with --encoding (UTF-16LE or UTF-16BE)</source>
+        <translation>文件中有 NUL 字节，像是没有字节顺序标记的 UTF-16 文本；请用 --encoding 指明它的编码（UTF-16LE 或 UTF-16BE）</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>文件无法读到末尾</translation>
+    </message>
+    <message>
+        <source>this system does not know the encoding &quot;%1&quot;; &apos;iconv --list&apos; shows the names it knows</source>
+        <translation>本系统不认识编码“%1”；“iconv --list”列出它认识的名称</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,9 @@
-// Text encodings of CSV files: settling which one a file is in, and converting to and from UTF-8
-// through the system's iconv.
-#include "tools/catalog/text_encoding.h"
+// Text encodings of the files users bring: settling which one a file is in, and converting to
+// and from UTF-8 through the system's iconv.
+#include "platform/text_encoding.h"
 
-#include "tools/catalog/message.h"
+#include <QCoreApplication>
+#include <QString>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,8 +12,17 @@
 #include <iconv.h>
 #include <vector>
 
-namespace bearing::cli {
+namespace bearing {
 namespace {
+
+// The messages' translation context.
+class TextEncoding {
+    Q_DECLARE_TR_FUNCTIONS(TextEncoding)
+};
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
 
 constexpr std::size_t kChunkSize = std::size_t{1} << 16;
 
@@ -47,7 +57,7 @@ Encoding detectEncoding(std::istream& in) {
                 return {"UTF-16BE", EncodingSource::ByteOrderMark};
         }
         if (pending.find('\0') != std::string::npos) {
-            throw EncodingError(utf8(Message::tr(
+            throw EncodingError(utf8(TextEncoding::tr(
                 "the file holds NUL bytes, as UTF-16 text without a byte-order mark does; "
                 "name its encoding with --encoding (UTF-16LE or UTF-16BE)")));
         }
@@ -59,7 +69,7 @@ Encoding detectEncoding(std::istream& in) {
         pending.erase(0, truncated == std::string::npos ? pending.size() : truncated);
     }
     if (in.bad())
-        throw EncodingError(utf8(Message::tr("the file could not be read to its end")));
+        throw EncodingError(utf8(TextEncoding::tr("the file could not be read to its end")));
     if (valid && pending.empty())
         return {std::string(kUtf8), EncodingSource::Utf8Check};
     return {std::string(kChineseFallback), EncodingSource::Guessed};
@@ -152,9 +162,9 @@ TextConverter::TextConverter(const std::string& to, const std::string& from)
         if (probe != iconv_t(-1))
             ::iconv_close(probe);
         const std::string& unknown = probe == iconv_t(-1) ? to : from;
-        throw EncodingError(utf8(Message::tr("this system does not know the encoding \"%1\"; "
-                                             "'iconv --list' shows the names it knows")
-                                     .arg(qs(unknown))));
+        throw EncodingError(utf8(TextEncoding::tr("this system does not know the encoding \"%1\"; "
+                                                  "'iconv --list' shows the names it knows")
+                                     .arg(QString::fromStdString(unknown))));
     }
 }
 
@@ -201,4 +211,4 @@ std::size_t TextConverter::convert(std::string_view text, std::string& out) {
     }
 }
 
-} // namespace bearing::cli
+} // namespace bearing

@@ -1,5 +1,5 @@
-// Text encodings of CSV files: settling which one a file is in, and converting to and from UTF-8
-// through the system's iconv.
+// Text encodings of the files users bring (catalogue CSV, enquiry lists): settling which one a
+// file is in, and converting to and from UTF-8 through the system's iconv.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace bearing::cli {
+namespace bearing {
 
 // An encoding the system cannot convert, or text that cannot be written in one;
 // what() is the message for the user.
@@ -77,4 +77,4 @@ class TextConverter {
     void* m_handle;
 };
 
-} // namespace bearing::cli
+} // namespace bearing

@@ -1,0 +1,38 @@
+// How well an enquiry line is answered: one word for the clerk, decided in one place.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace bearing::interchange {
+
+enum class EnquiryStatus : std::uint8_t {
+    Identical,   // 完全相同: a row carries the designation itself
+    Replaceable, // 可替换: rows that replace it (same model, another closure written alike)
+    SizeOnly,    // 仅尺寸相同: only rows of the same size
+    Ambiguous,   // 有歧义: the line reads as more than one bearing
+    NotFound,    // 未找到
+    Unreadable,  // 无法识别
+};
+
+[[nodiscard]] std::string_view statusLabel(EnquiryStatus status);
+
+// What the lookup of a line found, as the status needs it.
+struct StatusFacts {
+    bool readable = true;
+    // How many bearings the line reads as; more than one is ambiguous.
+    std::size_t readings = 1;
+    // A row whose new or brand model is the designation as a whole.
+    bool wholeDesignation = false;
+    // Rows found by designation otherwise: part of a model, the old model,
+    // the same new model, an equivalent closure.
+    bool otherDesignation = false;
+    bool size = false;
+};
+
+// The status of a line: unreadable before anything else, then ambiguous, then
+// the best thing found.
+[[nodiscard]] EnquiryStatus enquiryStatus(const StatusFacts& facts);
+
+} // namespace bearing::interchange
