@@ -72,18 +72,18 @@ constexpr std::array kTapered23 = std::to_array<DimensionRow>({
     {"20", 100, 215, 73, 77.5},
 });
 
-const DimensionTable tapered02{"ISO 355, series 302 (NSK metric tapered roller tables)",
-                               kTapered02};
-const DimensionTable tapered03{"ISO 355, series 303 (NSK metric tapered roller tables)",
-                               kTapered03};
-const DimensionTable tapered20{"ISO 355, series 320 (NSK metric tapered roller tables)",
-                               kTapered20};
-const DimensionTable tapered22{"ISO 355, series 322 (NSK metric tapered roller tables)",
-                               kTapered22};
-const DimensionTable tapered23{"ISO 355, series 323 (NSK metric tapered roller tables)",
-                               kTapered23};
+constexpr DimensionTable tapered02{"ISO 355, series 302 (NSK metric tapered roller tables)",
+                                   kTapered02};
+constexpr DimensionTable tapered03{"ISO 355, series 303 (NSK metric tapered roller tables)",
+                                   kTapered03};
+constexpr DimensionTable tapered20{"ISO 355, series 320 (NSK metric tapered roller tables)",
+                                   kTapered20};
+constexpr DimensionTable tapered22{"ISO 355, series 322 (NSK metric tapered roller tables)",
+                                   kTapered22};
+constexpr DimensionTable tapered23{"ISO 355, series 323 (NSK metric tapered roller tables)",
+                                   kTapered23};
 
-const std::array kDesignations = std::to_array<DesignationSeries>({
+constexpr std::array kDesignations = std::to_array<DesignationSeries>({
     {"302", &tapered02},
     {"303", &tapered03},
     {"320", &tapered20},

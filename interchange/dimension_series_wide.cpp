@@ -82,13 +82,13 @@ constexpr std::array kSeries32 = std::to_array<DimensionRow>({
     {"40", 200, 360, 128},
 });
 
-const DimensionTable series22{"ISO 15:2017, dimension series 22", kSeries22};
-const DimensionTable series23{"ISO 15:2017, dimension series 23", kSeries23};
-const DimensionTable series30{"ISO 15:2017, dimension series 30", kSeries30};
-const DimensionTable series31{"ISO 15:2017, dimension series 31", kSeries31};
-const DimensionTable series32{"ISO 15:2017, dimension series 32", kSeries32};
+constexpr DimensionTable series22{"ISO 15:2017, dimension series 22", kSeries22};
+constexpr DimensionTable series23{"ISO 15:2017, dimension series 23", kSeries23};
+constexpr DimensionTable series30{"ISO 15:2017, dimension series 30", kSeries30};
+constexpr DimensionTable series31{"ISO 15:2017, dimension series 31", kSeries31};
+constexpr DimensionTable series32{"ISO 15:2017, dimension series 32", kSeries32};
 
-const std::array kDesignations = std::to_array<DesignationSeries>({
+constexpr std::array kDesignations = std::to_array<DesignationSeries>({
     // Self-aligning ball bearings, to 110 mm bore as SKF lists them.
     {"22", &series22, 10, 110},
     {"23", &series23, 10, 110},
