@@ -138,7 +138,8 @@ const OldNumberRule* oldNumberRule(std::string_view digits) {
         return out;
     }();
     for (std::size_t i = 0; i < kOldRules.size(); ++i)
-        if (digits.size() == leading[i].size() + 2 && digits.starts_with(leading[i]))
+        if (digits.size() == leading[i].size() + 2 && digits.front() == leading[i].front() &&
+            digits.starts_with(leading[i]))
             return &kOldRules[i];
     return nullptr;
 }

@@ -234,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"notAscii", "轴承", {"轴承"}, "", "", "", noBore,
          "", open, Literal},
         {"lettersOnly", "XYZ", {"XYZ"}, "", "", "", noBore,
+         "", open, Literal},
+        {"prefixAlone", "S", {"S"}, "", "", "", noBore,
          "", open, Literal}
     }),
     bearing::test::CaseName());
