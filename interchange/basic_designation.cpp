@@ -79,7 +79,8 @@ void readBore(const BaseType& type, std::string_view body, std::string_view slas
 std::string_view typeLetters(std::string_view text) {
     std::string_view longest;
     for (const BaseType& type : baseTypes())
-        if (type.letters.size() > longest.size() && text.starts_with(type.letters) &&
+        if (!text.empty() && type.letters.size() > longest.size() &&
+            type.letters.front() == text.front() && text.starts_with(type.letters) &&
             text.size() > type.letters.size() && isDigit(text[type.letters.size()]))
             longest = type.letters;
     return longest;

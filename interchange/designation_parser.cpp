@@ -95,7 +95,10 @@ std::vector<Reading> currentReadings(const DesignationText& chars, std::size_t f
         fillBasic(*c.type, letters, text.substr(p, c.digitsEnd - p),
                   text.substr(c.digitsEnd, c.end - c.digitsEnd), c.exists, r);
         readSuffixes(chars, from + c.end,
-                     SuffixContext{brand, c.type->meaning == kAngularContact, false}, r);
+                     SuffixContext{.brand = brand,
+                                   .angular = c.type->meaning == kAngularContact,
+                                   .deepGroove = c.type->meaning == kDeepGroove},
+                     r);
         readings.push_back(std::move(r));
     }
     // Metric before inch, then the shorter number: the commoner series.
@@ -119,7 +122,7 @@ std::string_view digitRun(const DesignationText& chars) {
 std::optional<Reading> inchMakerReading(const DesignationText& chars, std::string_view brand) {
     const std::string_view digits = digitRun(chars);
     for (const InchMakerRule& rule : inchMakerRules()) {
-        const std::size_t markEnd = digits.size() + rule.mark.size();
+        const std::size_t markEnd = digits.size() + (rule.markBeginsCode ? 0 : rule.mark.size());
         if (digits.size() != rule.digits || !digits.starts_with(rule.leading) ||
             std::string_view(chars.text).substr(digits.size(), rule.mark.size()) != rule.mark ||
             chars.boundaryAt(digits.size()))
@@ -131,7 +134,8 @@ std::optional<Reading> inchMakerReading(const DesignationText& chars, std::strin
             continue;
         Reading r;
         fillBasic(*type, "", number, "", standardDimensions(number).has_value(), r);
-        readSuffixes(chars, markEnd, SuffixContext{brand, false, true}, r);
+        readSuffixes(chars, markEnd,
+                     SuffixContext{.brand = brand, .deepGroove = true, .inchMark = true}, r);
         r.system = NumberingSystem::InchMaker;
         r.numberSource = rule.source;
         r.written = chars.text;
@@ -156,8 +160,9 @@ std::optional<Reading> oldReading(const DesignationText& chars, std::string_view
         return std::nullopt;
     Reading r = std::move(readings.front());
     r.impliedSuffixes = r.suffixes.size();
-    const SuffixContext context{
-        brand, r.type == kAngularContact && !r.suffix(SuffixGroup::ContactAngle), false};
+    const SuffixContext context{.brand = brand,
+                                .angular = r.type == kAngularContact &&
+                                           !r.suffix(SuffixGroup::ContactAngle)};
     readSuffixes(chars, digits.size(), context, r);
     // An old number stands whole: codes no table reads after it make it something else.
     if (std::any_of(r.suffixes.begin(), r.suffixes.end(),

@@ -53,5 +53,7 @@ struct DesignationPrefix {
 
 // The meaning of base types whose contact-angle suffixes apply.
 inline constexpr std::string_view kAngularContact = "角接触球轴承";
+// The meaning of base types that some makers' seal letters follow directly.
+inline constexpr std::string_view kDeepGroove = "深沟球轴承";
 
 } // namespace bearing::interchange

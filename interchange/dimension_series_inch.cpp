@@ -40,10 +40,10 @@ constexpr std::array kSeries1600 = std::to_array<DimensionRow>({
     {"58", inches(21, 16), inches(41, 16), inches(11, 16)},
 });
 
-const DimensionTable series1600{"1600 series inch ball bearing table (Bearings.net catalogue)",
-                                kSeries1600};
+constexpr DimensionTable series1600{"1600 series inch ball bearing table (Bearings.net catalogue)",
+                                    kSeries1600};
 
-const std::array kDesignations = std::to_array<DesignationSeries>({
+constexpr std::array kDesignations = std::to_array<DesignationSeries>({
     {"16", &series1600},
 });
 

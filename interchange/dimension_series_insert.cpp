@@ -23,9 +23,10 @@ constexpr std::array kInsert2 = std::to_array<DimensionRow>({
     {"13", 65, 120, 65.1},
 });
 
-const DimensionTable insert2{"UC2 insert bearing tables as the insert makers list them", kInsert2};
+constexpr DimensionTable insert2{"UC2 insert bearing tables as the insert makers list them",
+                                 kInsert2};
 
-const std::array kDesignations = std::to_array<DesignationSeries>({
+constexpr std::array kDesignations = std::to_array<DesignationSeries>({
     {"UC2", &insert2},
 });
 

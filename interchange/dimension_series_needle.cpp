@@ -53,14 +53,16 @@ constexpr std::array kDrawnCup = std::to_array<DimensionRow>({
     {"4016", 40, 47, 16}, {"4020", 40, 47, 20}, {"4520", 45, 52, 20}, {"5020", 50, 58, 20},
 });
 
-const DimensionTable needle49{"ISO 1206, dimension series 49 (Schaeffler NA49 tables)", kNeedle49};
-const DimensionTable needle49Raceway{"ISO 1206, dimension series 49 (Schaeffler RNA49 tables)",
-                                     kNeedle49Raceway};
-const DimensionTable machinedNeedle{"Schaeffler NK needle roller bearing tables", kMachinedNeedle};
-const DimensionTable drawnCup{"ISO 3245 drawn cup needle roller bearings (Schaeffler HK tables)",
-                              kDrawnCup};
+constexpr DimensionTable needle49{"ISO 1206, dimension series 49 (Schaeffler NA49 tables)",
+                                  kNeedle49};
+constexpr DimensionTable needle49Raceway{"ISO 1206, dimension series 49 (Schaeffler RNA49 tables)",
+                                         kNeedle49Raceway};
+constexpr DimensionTable machinedNeedle{"Schaeffler NK needle roller bearing tables",
+                                        kMachinedNeedle};
+constexpr DimensionTable drawnCup{
+    "ISO 3245 drawn cup needle roller bearings (Schaeffler HK tables)", kDrawnCup};
 
-const std::array kDesignations = std::to_array<DesignationSeries>({
+constexpr std::array kDesignations = std::to_array<DesignationSeries>({
     {"NA49", &needle49},
     {"RNA49", &needle49Raceway},
     {"NK", &machinedNeedle},

@@ -140,27 +140,27 @@ constexpr std::array kSlashBores03 = std::to_array<DimensionRow>({
     {"/32", 32, 75, 20},
 });
 
-const DimensionTable series10{"ISO 15:2017, dimension series 10", kSeries10};
-const DimensionTable series02{"ISO 15:2017, dimension series 02", kSeries02};
-const DimensionTable series03{"ISO 15:2017, dimension series 03", kSeries03};
-const DimensionTable series04{"ISO 15:2017, dimension series 04", kSeries04};
-const DimensionTable series18{"ISO 15:2017, dimension series 18", kSeries18};
-const DimensionTable series19{"ISO 15:2017, dimension series 19", kSeries19};
-const DimensionTable series00{"DIN 625-1 (ISO 15 dimension series 00), 16001 from NTN's tables",
-                              kSeries00};
-const DimensionTable series01{"DIN 625-1 (ISO 15 dimension series 01)", kSeries01};
-const DimensionTable slashBores02{"NACHI deep groove ball bearing tables, 62/22 to 62/32",
-                                  kSlashBores02};
-const DimensionTable slashBores03{"NACHI deep groove ball bearing tables, 63/22 to 63/32",
-                                  kSlashBores03};
-const DimensionTable miniature10{"ISO 15:2017, dimension series 10, bores under 10 mm",
-                                 kMiniature10};
-const DimensionTable miniature02{"ISO 15:2017, dimension series 02, bores under 10 mm",
-                                 kMiniature02};
-const DimensionTable miniature03{"ISO 15:2017, dimension series 03, bores under 10 mm",
-                                 kMiniature03};
+constexpr DimensionTable series10{"ISO 15:2017, dimension series 10", kSeries10};
+constexpr DimensionTable series02{"ISO 15:2017, dimension series 02", kSeries02};
+constexpr DimensionTable series03{"ISO 15:2017, dimension series 03", kSeries03};
+constexpr DimensionTable series04{"ISO 15:2017, dimension series 04", kSeries04};
+constexpr DimensionTable series18{"ISO 15:2017, dimension series 18", kSeries18};
+constexpr DimensionTable series19{"ISO 15:2017, dimension series 19", kSeries19};
+constexpr DimensionTable series00{"DIN 625-1 (ISO 15 dimension series 00), 16001 from NTN's tables",
+                                  kSeries00};
+constexpr DimensionTable series01{"DIN 625-1 (ISO 15 dimension series 01)", kSeries01};
+constexpr DimensionTable slashBores02{"NACHI deep groove ball bearing tables, 62/22 to 62/32",
+                                      kSlashBores02};
+constexpr DimensionTable slashBores03{"NACHI deep groove ball bearing tables, 63/22 to 63/32",
+                                      kSlashBores03};
+constexpr DimensionTable miniature10{"ISO 15:2017, dimension series 10, bores under 10 mm",
+                                     kMiniature10};
+constexpr DimensionTable miniature02{"ISO 15:2017, dimension series 02, bores under 10 mm",
+                                     kMiniature02};
+constexpr DimensionTable miniature03{"ISO 15:2017, dimension series 03, bores under 10 mm",
+                                     kMiniature03};
 
-const std::array kDesignations = std::to_array<DesignationSeries>({
+constexpr std::array kDesignations = std::to_array<DesignationSeries>({
     // Deep groove ball bearings; NTN and NSK write 68 and 69 for 618 and 619.
     {"60", &series10},
     {"60", &miniature10},

@@ -1,6 +1,6 @@
 // ISO 355 metric tapered roller bearing series: d, D, the inner ring width B and the overall
-// width T, as the makers' tables give them (NSK's and Timken's metric tables were checked
-// against them).
+// width T, as NSK's and SKF's metric tables give them. Bores of 22, 28 and 32 mm are written
+// after a slash (320/28 X).
 #include "interchange/dimension_series.h"
 
 #include <array>
@@ -10,15 +10,15 @@ namespace bearing::interchange {
 namespace {
 
 constexpr std::array kTapered02 = std::to_array<DimensionRow>({
-    {"02", 15, 35, 11, 11.75},  {"03", 17, 40, 12, 13.25},   {"04", 20, 47, 14, 15.25},
-    {"05", 25, 52, 15, 16.25},  {"06", 30, 62, 16, 17.25},   {"07", 35, 72, 17, 18.25},
-    {"08", 40, 80, 18, 19.75},  {"09", 45, 85, 19, 20.75},   {"10", 50, 90, 20, 21.75},
-    {"11", 55, 100, 21, 22.75}, {"12", 60, 110, 22, 23.75},  {"13", 65, 120, 23, 24.75},
-    {"14", 70, 125, 24, 26.25}, {"15", 75, 130, 25, 27.25},  {"16", 80, 140, 26, 28.25},
-    {"17", 85, 150, 28, 30.5},  {"18", 90, 160, 30, 32.5},   {"19", 95, 170, 32, 34.5},
-    {"20", 100, 180, 34, 37},   {"21", 105, 190, 36, 39},    {"22", 110, 200, 38, 41},
-    {"24", 120, 215, 40, 43.5}, {"26", 130, 230, 40, 43.75}, {"28", 140, 250, 42, 45.75},
-    {"30", 150, 270, 45, 49},
+    {"02", 15, 35, 11, 11.75},   {"03", 17, 40, 12, 13.25},  {"04", 20, 47, 14, 15.25},
+    {"05", 25, 52, 15, 16.25},   {"/28", 28, 58, 16, 17.25}, {"06", 30, 62, 16, 17.25},
+    {"07", 35, 72, 17, 18.25},   {"08", 40, 80, 18, 19.75},  {"09", 45, 85, 19, 20.75},
+    {"10", 50, 90, 20, 21.75},   {"11", 55, 100, 21, 22.75}, {"12", 60, 110, 22, 23.75},
+    {"13", 65, 120, 23, 24.75},  {"14", 70, 125, 24, 26.25}, {"15", 75, 130, 25, 27.25},
+    {"16", 80, 140, 26, 28.25},  {"17", 85, 150, 28, 30.5},  {"18", 90, 160, 30, 32.5},
+    {"19", 95, 170, 32, 34.5},   {"20", 100, 180, 34, 37},   {"21", 105, 190, 36, 39},
+    {"22", 110, 200, 38, 41},    {"24", 120, 215, 40, 43.5}, {"26", 130, 230, 40, 43.75},
+    {"28", 140, 250, 42, 45.75}, {"30", 150, 270, 45, 49},
 });
 
 constexpr std::array kTapered03 = std::to_array<DimensionRow>({
@@ -33,7 +33,8 @@ constexpr std::array kTapered03 = std::to_array<DimensionRow>({
 
 // In the 320 series the inner ring is as wide as the whole bearing.
 constexpr std::array kTapered20 = std::to_array<DimensionRow>({
-    {"04", 20, 42, 15, 15},   {"05", 25, 47, 15, 15},   {"06", 30, 55, 17, 17},
+    {"04", 20, 42, 15, 15},   {"/22", 22, 44, 15, 15},  {"05", 25, 47, 15, 15},
+    {"/28", 28, 52, 16, 16},  {"06", 30, 55, 17, 17},   {"/32", 32, 58, 17, 17},
     {"07", 35, 62, 18, 18},   {"08", 40, 68, 19, 19},   {"09", 45, 75, 20, 20},
     {"10", 50, 80, 20, 20},   {"11", 55, 90, 23, 23},   {"12", 60, 95, 23, 23},
     {"13", 65, 100, 23, 23},  {"14", 70, 110, 25, 25},  {"15", 75, 115, 25, 25},
@@ -45,15 +46,16 @@ constexpr std::array kTapered20 = std::to_array<DimensionRow>({
 
 constexpr std::array kTapered22 = std::to_array<DimensionRow>({
     {"03", 17, 40, 16, 17.25},  {"04", 20, 47, 18, 19.25},  {"05", 25, 52, 18, 19.25},
-    {"06", 30, 62, 20, 21.25},  {"07", 35, 72, 23, 24.25},  {"08", 40, 80, 23, 24.75},
-    {"09", 45, 85, 23, 24.75},  {"10", 50, 90, 23, 24.75},  {"11", 55, 100, 25, 26.75},
-    {"12", 60, 110, 28, 29.75}, {"13", 65, 120, 31, 32.75}, {"14", 70, 125, 31, 33.25},
-    {"15", 75, 130, 31, 33.25}, {"16", 80, 140, 33, 35.25}, {"17", 85, 150, 36, 38.5},
-    {"18", 90, 160, 40, 42.5},  {"19", 95, 170, 43, 45.5},  {"20", 100, 180, 46, 49},
-    {"22", 110, 200, 53, 56},   {"24", 120, 215, 58, 61.5},
+    {"/28", 28, 58, 19, 20.25}, {"06", 30, 62, 20, 21.25},  {"07", 35, 72, 23, 24.25},
+    {"08", 40, 80, 23, 24.75},  {"09", 45, 85, 23, 24.75},  {"10", 50, 90, 23, 24.75},
+    {"11", 55, 100, 25, 26.75}, {"12", 60, 110, 28, 29.75}, {"13", 65, 120, 31, 32.75},
+    {"14", 70, 125, 31, 33.25}, {"15", 75, 130, 31, 33.25}, {"16", 80, 140, 33, 35.25},
+    {"17", 85, 150, 36, 38.5},  {"18", 90, 160, 40, 42.5},  {"19", 95, 170, 43, 45.5},
+    {"20", 100, 180, 46, 49},   {"22", 110, 200, 53, 56},   {"24", 120, 215, 58, 61.5},
 });
 
 constexpr std::array kTapered23 = std::to_array<DimensionRow>({
+    {"03", 17, 47, 19, 20.25},
     {"04", 20, 52, 21, 22.25},
     {"05", 25, 62, 24, 25.25},
     {"06", 30, 72, 27, 28.75},
@@ -72,18 +74,13 @@ constexpr std::array kTapered23 = std::to_array<DimensionRow>({
     {"20", 100, 215, 73, 77.5},
 });
 
-const DimensionTable tapered02{"ISO 355, series 302 (NSK metric tapered roller tables)",
-                               kTapered02};
-const DimensionTable tapered03{"ISO 355, series 303 (NSK metric tapered roller tables)",
-                               kTapered03};
-const DimensionTable tapered20{"ISO 355, series 320 (NSK metric tapered roller tables)",
-                               kTapered20};
-const DimensionTable tapered22{"ISO 355, series 322 (NSK metric tapered roller tables)",
-                               kTapered22};
-const DimensionTable tapered23{"ISO 355, series 323 (NSK metric tapered roller tables)",
-                               kTapered23};
+constexpr DimensionTable tapered02{"ISO 355, series 302 (NSK, SKF metric tables)", kTapered02};
+constexpr DimensionTable tapered03{"ISO 355, series 303 (NSK, SKF metric tables)", kTapered03};
+constexpr DimensionTable tapered20{"ISO 355, series 320 (NSK, SKF metric tables)", kTapered20};
+constexpr DimensionTable tapered22{"ISO 355, series 322 (NSK, SKF metric tables)", kTapered22};
+constexpr DimensionTable tapered23{"ISO 355, series 323 (NSK, SKF metric tables)", kTapered23};
 
-const std::array kDesignations = std::to_array<DesignationSeries>({
+constexpr std::array kDesignations = std::to_array<DesignationSeries>({
     {"302", &tapered02},
     {"303", &tapered03},
     {"320", &tapered20},

@@ -88,14 +88,14 @@ constexpr std::array kThrust94 = std::to_array<DimensionRow>({
     {"30", 150, 300, 90},
 });
 
-const DimensionTable thrust11{"ISO 104:2015, dimension series 11", kThrust11};
-const DimensionTable thrust12{"ISO 104:2015, dimension series 12", kThrust12};
-const DimensionTable thrust13{"ISO 104:2015, dimension series 13", kThrust13};
-const DimensionTable thrust14{"ISO 104:2015, dimension series 14 (DIN 711 table)", kThrust14};
-const DimensionTable thrust93{"ISO 104:2015, dimension series 93", kThrust93};
-const DimensionTable thrust94{"ISO 104:2015, dimension series 94", kThrust94};
+constexpr DimensionTable thrust11{"ISO 104:2015, dimension series 11", kThrust11};
+constexpr DimensionTable thrust12{"ISO 104:2015, dimension series 12", kThrust12};
+constexpr DimensionTable thrust13{"ISO 104:2015, dimension series 13", kThrust13};
+constexpr DimensionTable thrust14{"ISO 104:2015, dimension series 14 (DIN 711 table)", kThrust14};
+constexpr DimensionTable thrust93{"ISO 104:2015, dimension series 93", kThrust93};
+constexpr DimensionTable thrust94{"ISO 104:2015, dimension series 94", kThrust94};
 
-const std::array kDesignations = std::to_array<DesignationSeries>({
+constexpr std::array kDesignations = std::to_array<DesignationSeries>({
     {"511", &thrust11},
     {"512", &thrust12},
     {"513", &thrust13},

@@ -82,18 +82,18 @@ constexpr std::array kSeries32 = std::to_array<DimensionRow>({
     {"40", 200, 360, 128},
 });
 
-const DimensionTable series22{"ISO 15:2017, dimension series 22", kSeries22};
-const DimensionTable series23{"ISO 15:2017, dimension series 23", kSeries23};
-const DimensionTable series30{"ISO 15:2017, dimension series 30", kSeries30};
-const DimensionTable series31{"ISO 15:2017, dimension series 31", kSeries31};
-const DimensionTable series32{"ISO 15:2017, dimension series 32", kSeries32};
+constexpr DimensionTable series22{"ISO 15:2017, dimension series 22", kSeries22};
+constexpr DimensionTable series23{"ISO 15:2017, dimension series 23", kSeries23};
+constexpr DimensionTable series30{"ISO 15:2017, dimension series 30", kSeries30};
+constexpr DimensionTable series31{"ISO 15:2017, dimension series 31", kSeries31};
+constexpr DimensionTable series32{"ISO 15:2017, dimension series 32", kSeries32};
 
-const std::array kDesignations = std::to_array<DesignationSeries>({
-    // Self-aligning ball bearings, to 110 mm bore as SKF lists them.
+constexpr std::array kDesignations = std::to_array<DesignationSeries>({
+    // Self-aligning ball bearings, made to a 110 mm bore.
     {"22", &series22, 10, 110},
     {"23", &series23, 10, 110},
-    // Wide deep groove ball bearings (62202-2RS1, 62304-2RS), which KSM and SKF list for
-    // bores up to 50 mm.
+    // Wide deep groove ball bearings, sold sealed (62202-2RS1, 62304-2RS), in the sizes of
+    // dimension series 22 and 23 up to a 50 mm bore.
     {"622", &series22, 10, 50},
     {"623", &series23, 10, 50},
     // Cylindrical roller bearings of the wide series, from a 15 mm bore.
@@ -105,7 +105,7 @@ const std::array kDesignations = std::to_array<DesignationSeries>({
     {"NU23", &series23, 15},
     {"NJ23", &series23, 15},
     {"NUP23", &series23, 15},
-    // Spherical roller bearings, from 22205 and 22308 as SKF lists them.
+    // Spherical roller bearings, made from 22205 and 22308 up.
     {"222", &series22, 25},
     {"223", &series23, 40},
     {"230", &series30},

@@ -94,11 +94,15 @@ constexpr std::array kOldRules{
 };
 
 constexpr std::array kInchRules{
-    InchMakerRule{"2", 3, "K", "62", "Fafnir", kTimken},
-    InchMakerRule{"3", 3, "K", "63", "Fafnir", kTimken},
-    InchMakerRule{"91", 4, "K", "60", "Fafnir", kTimken},
-    InchMakerRule{"2", 3, "S", "62", "MRC", kMrc},
-    InchMakerRule{"3", 3, "S", "63", "MRC", kMrc},
+    InchMakerRule{"2", 3, "K", false, "62", "Fafnir", kTimken},
+    InchMakerRule{"3", 3, "K", false, "63", "Fafnir", kTimken},
+    InchMakerRule{"91", 4, "K", false, "60", "Fafnir", kTimken},
+    // Fafnir's sealed bearings have no K: 204PP, 9104P.
+    InchMakerRule{"2", 3, "P", true, "62", "Fafnir", kTimken},
+    InchMakerRule{"3", 3, "P", true, "63", "Fafnir", kTimken},
+    InchMakerRule{"91", 4, "P", true, "60", "Fafnir", kTimken},
+    InchMakerRule{"2", 3, "S", false, "62", "MRC", kMrc},
+    InchMakerRule{"3", 3, "S", false, "63", "MRC", kMrc},
 };
 
 // The digits an old number has before its bore code, leading zeros left out.
@@ -134,7 +138,8 @@ const OldNumberRule* oldNumberRule(std::string_view digits) {
         return out;
     }();
     for (std::size_t i = 0; i < kOldRules.size(); ++i)
-        if (digits.size() == leading[i].size() + 2 && digits.starts_with(leading[i]))
+        if (digits.size() == leading[i].size() + 2 && digits.front() == leading[i].front() &&
+            digits.starts_with(leading[i]))
             return &kOldRules[i];
     return nullptr;
 }

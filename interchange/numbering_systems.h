@@ -37,6 +37,9 @@ struct InchMakerRule {
     std::string_view leading; // "2", "3", "91"
     std::size_t digits;       // the whole number's length
     std::string_view mark;    // "K" (Fafnir), "S" (MRC)
+    // The mark is the first letter of the seal code that follows (Fafnir 204PP), not a letter of
+    // its own.
+    bool markBeginsCode;
     std::string_view newSeries;
     std::string_view maker;
     std::string_view source;

@@ -39,6 +39,9 @@ enum class CodePlace : std::uint8_t {
     AfterAngularContactBase,
     // After the K or S that ends an inch maker's deep groove number (204KDD, 204SFF).
     AfterInchMakerMark,
+    // Directly after the basic designation of a deep groove ball bearing (SNR's E seals;
+    // after a roller bearing's number E is its internal design).
+    AfterDeepGrooveBase,
     // Only as a part of a combined code.
     InCombinedCode,
 };

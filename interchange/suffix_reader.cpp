@@ -71,6 +71,8 @@ const SuffixCode* codeAt(std::string_view segment, bool first, const SuffixConte
             continue;
         if (code.place == CodePlace::AfterInchMakerMark && !(first && context.inchMark))
             continue;
+        if (code.place == CodePlace::AfterDeepGrooveBase && !(first && context.deepGroove))
+            continue;
         if (code.place == CodePlace::InCombinedCode)
             continue;
         if (code.place != CodePlace::Anywhere)

@@ -14,6 +14,8 @@ struct SuffixContext {
     std::string_view brand; // upper case; empty for none
     // The basic designation is an angular-contact ball bearing's: C, AC, B are its angle.
     bool angular = false;
+    // The basic designation is a deep groove ball bearing's: SNR's E is a seal there.
+    bool deepGroove = false;
     // The number ends in an inch maker's mark (204K): DD after it are shields.
     bool inchMark = false;
 };

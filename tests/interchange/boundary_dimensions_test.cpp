@@ -94,14 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"needleWithoutInnerRingRNA4905", "RNA4905", 30, 42, 17, none}),
     bearing::test::CaseName());
 
-INSTANTIATE_TEST_SUITE_P(TaperedRoller, StandardDimensions,
-                         ::testing::Values(SizeCase{"series302", "30204", 20, 47, 14, 15.25},
-                                           SizeCase{"series302Larger", "30205", 25, 52, 15, 16.25},
-                                           SizeCase{"series303", "30302", 15, 42, 13, 14.25},
-                                           SizeCase{"series320", "32004", 20, 42, 15, 15},
-                                           SizeCase{"series322", "32203", 17, 40, 16, 17.25},
-                                           SizeCase{"series323", "32304", 20, 52, 21, 22.25}),
-                         bearing::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    TaperedRoller, StandardDimensions,
+    ::testing::Values(SizeCase{"series302", "30204", 20, 47, 14, 15.25},
+                      SizeCase{"series302Larger", "30205", 25, 52, 15, 16.25},
+                      SizeCase{"series303", "30302", 15, 42, 13, 14.25},
+                      SizeCase{"series320", "32004", 20, 42, 15, 15},
+                      SizeCase{"series322", "32203", 17, 40, 16, 17.25},
+                      SizeCase{"series323", "32304", 20, 52, 21, 22.25},
+                      SizeCase{"series323Smallest", "32303", 17, 47, 19, 20.25},
+                      SizeCase{"slashBore320_28", "320/28", 28, 52, 16, 16},
+                      SizeCase{"slashBore302_28", "302/28", 28, 58, 16, 17.25}),
+    bearing::test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Thrust, StandardDimensions,
                          ::testing::Values(SizeCase{"ball51105", "51105", 25, 42, 11, none},
