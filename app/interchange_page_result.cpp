@@ -7,6 +7,7 @@
 #include "app/export_name.h"
 #include "app/interchange_grid_model.h"
 #include "interchange/result_columns.h"
+#include "interchange/size_text.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -39,6 +40,16 @@ QString emptyResultText(const interchange::ReadRequest& request) {
         .arg(text(request.description()), tries.join(QString::fromUtf8("；或")));
 }
 
+// What the line above the grid adds when no row is within the tolerance and
+// the nearest are shown instead.
+QString nearestOnlyText(const interchange::ReadRequest& request) {
+    QString out = QString::fromUtf8("；±%1 mm 内没有相符的尺寸，以下是最接近的")
+                      .arg(text(interchange::millimetreText(request.tolerance)));
+    if (const std::optional<double> wider = InterchangePage::widerTolerance(request.tolerance))
+        out += QString::fromUtf8("，按F11把公差放宽到 ±%1 mm 再查").arg(*wider);
+    return out;
+}
+
 } // namespace
 
 QString InterchangePage::queryWords() const {
@@ -59,7 +70,10 @@ void InterchangePage::showResult(interchange::LookupResult result) {
     m_model->setResult(std::move(result));
     const interchange::LookupResult& shown = m_model->result();
     m_resultPages->setCaption(m_resultPages->indexOf(m_resultPage), text(shown.caption()));
-    m_typed->setText(QString::fromUtf8("查询：") + text(shown.request().description()));
+    QString typed = QString::fromUtf8("查询：") + text(shown.request().description());
+    if (!shown.empty() && shown.count(interchange::Basis::Nearest) == shown.size())
+        typed += nearestOnlyText(shown.request());
+    m_typed->setText(typed);
     m_grid->setEmptyText(shown.empty() ? emptyResultText(shown.request()) : QString());
     m_grid->setExportName(exportFileName(QString::fromUtf8(kExportPrefix), m_query, ".csv"));
     fitColumns();

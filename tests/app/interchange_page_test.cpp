@@ -201,12 +201,14 @@ void InterchangePageTest::sizeLookupShowsDeviations() {
     child<QLineEdit>("InterchangeHeight")->setText("14.05");
     QTest::mouseClick(child<QPushButton>("InterchangeButton"), Qt::LeftButton);
     QCOMPARE(caption(), QString("互换查询结果：6条，其中尺寸6条"));
-    QCOMPARE(column(kDeviation), QStringList(6, "0.2"));
+    QCOMPARE(column(kDeviation), QStringList(6, "0.1"));
     QVERIFY(!column(kBrandModel).contains("SKF 6205-2RS1"));
 
+    // Nothing within a tighter tolerance: the same rows, offered as the nearest.
     child<QLineEdit>("InterchangeTolerance")->setText("0.05");
     QTest::mouseClick(child<QPushButton>("InterchangeButton"), Qt::LeftButton);
-    QCOMPARE(caption(), QString("互换查询结果：0条"));
+    QCOMPARE(caption(), QString("互换查询结果：6条，其中最接近6条"));
+    QCOMPARE(column(kDeviation), QStringList(6, "0.1"));
 }
 
 void InterchangePageTest::sizeLookupFromARowMarksOtherTypes() {

@@ -73,6 +73,7 @@ class InterchangePageUseTest : public QObject {
     void clearButtonDoesWhatEscDoes();
     void emptyResultSaysWhatWasLookedForAndWhatToTry_data();
     void emptyResultSaysWhatWasLookedForAndWhatToTry();
+    void aSizeJustOutsideTheToleranceShowsTheNearestAndF11Widens();
     void workbookExportHoldsTheQueryAndTypedCells();
 
   private:
@@ -216,12 +217,6 @@ void InterchangePageUseTest::emptyResultSaysWhatWasLookedForAndWhatToTry_data() 
     QTest::addColumn<QString>("widened");
     QTest::addColumn<int>("rowsAfterF11");
 
-    QTest::newRow("a size just outside the tolerance")
-        << "20.35x47x14"
-        << QStringList{"没有找到能替换的轴承：d 20.35 mm × D 47 mm × B 14 mm ± 0.2 mm",
-                       "按F11把公差放宽到 ±0.5 mm 再查", "「轴承型号查询」页"}
-        << "少写几个后缀"
-        << "0.5" << kRows;
     QTest::newRow("a designation no row has")
         << "6299"
         << QStringList{"没有找到能替换的轴承：型号 6299", "少写几个后缀",
@@ -253,6 +248,19 @@ void InterchangePageUseTest::emptyResultSaysWhatWasLookedForAndWhatToTry() {
     QCOMPARE(child<QLineEdit>("InterchangeTolerance")->text(), widened);
     QCOMPARE(grid()->model()->rowCount(), rowsAfterF11);
     QCOMPARE(grid()->accessibleDescription(), QString());
+}
+
+void InterchangePageUseTest::aSizeJustOutsideTheToleranceShowsTheNearestAndF11Widens() {
+    lookUp("20.35x47x14");
+    QCOMPARE(grid()->model()->rowCount(), kRows);
+    const QString typed = child<QLabel>("InterchangeTyped")->text();
+    QVERIFY2(typed.contains("d 20.35 mm × D 47 mm × B 14 mm ± 0.2 mm"), qPrintable(typed));
+    QVERIFY2(typed.contains("±0.2 mm 内没有相符的尺寸，以下是最接近的"), qPrintable(typed));
+    QVERIFY2(typed.contains("按F11把公差放宽到 ±0.5 mm 再查"), qPrintable(typed));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    QCOMPARE(child<QLineEdit>("InterchangeTolerance")->text(), QString("0.5"));
+    QCOMPARE(grid()->model()->rowCount(), kRows);
+    QVERIFY(!child<QLabel>("InterchangeTyped")->text().contains("最接近"));
 }
 
 void InterchangePageUseTest::workbookExportHoldsTheQueryAndTypedCells() {

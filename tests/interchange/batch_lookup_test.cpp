@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "20 x 47 x 14,3",
                  EnquiryStatus::SizeOnly,
                  "47",
-                 {"SKF 6204", "FAG 1204-TVH", "NSK 6204", "NTN 6204LLU"}},
+                 {"SKF 6204-2RS1", "FAG 1204-TVH", "NSK 6204DDU", "NTN 6204LLU"}},
         LineCase{"rowWithoutBrandIsInNoColumn",
                  "NU 204",
                  EnquiryStatus::Identical,
