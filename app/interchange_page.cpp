@@ -22,9 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
 
 #include <utility>
 
@@ -57,9 +55,9 @@ Widget* make(QWidget* parent, const char* name, const char* accessibleName) {
 
 // A label over its box carrying the box's key, as the search page's do; the box is named for
 // screen readers without the key.
-QLineEdit* labelledBox(QWidget* page, const char* name, const char* caption, const char* key,
+QLineEdit* labelledBox(QWidget* page, const char* name, const char* caption, const char* keyText,
                        QRect box, const char* hint) {
-    auto* label = new QLabel(QString::fromUtf8(caption) + QString::fromLatin1(key), page);
+    auto* label = new QLabel(QString::fromUtf8(caption) + QString::fromLatin1(keyText), page);
     QFont small = page->font();
     small.setPixelSize(12);
     label->setFont(small);
@@ -102,7 +100,7 @@ void InterchangePage::buildInputs(Anchors& anchors) {
 
     // The sizes in the search page's order and under its keys: F2 the outer diameter, F3 the
     // inner, F4 the height.
-    m_text = labelledBox(this, "InterchangeText", "型号或尺寸:", "(F1)", {40, 40, 176, kBoxHeight},
+    m_text = labelledBox(this, "InterchangeText", "型号或尺寸", "(F1):", {40, 40, 176, kBoxHeight},
                          "任一品牌的型号（如 NSK 6204DDU），或尺寸 内径x外径x高度（如 "
                          "20x47x14、1/2\"x1-3/8\"）。按回车查询，↓到结果，Esc清空文本框");
     m_outer =
@@ -267,9 +265,14 @@ bool InterchangePage::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // ↓ from a box goes to the result's first row, as the shortest way from the query to it.
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::Key_Down) &&
-        m_model->rowCount() > 0) {
+    // The keypad's ↓ is one too.
+    const auto isDown = [event] {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() == Qt::Key_Down &&
+               (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+                   Qt::NoModifier;
+    };
+    if (event->type() == QEvent::KeyPress && isDown() && m_model->rowCount() > 0) {
         m_grid->setFocus(Qt::TabFocusReason);
         markFirstRow();
         return true;

@@ -2,15 +2,14 @@
 #include "interchange/xlsx_export.h"
 
 #include "platform/file_io.h"
+#include "platform/scratch_file.h"
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace bearing::interchange {
 
@@ -47,32 +46,6 @@ void check(lxw_error error, const char* what) {
         throw std::runtime_error(std::string("无法写出 Excel 表格（") + what + "）：" +
                                  lxw_strerror(error));
 }
-
-// A file of our own in the temporary folder for libxlsxwriter to write, which takes a name, not a
-// descriptor; removed when done with.
-class ScratchFile {
-  public:
-    ScratchFile() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "bearing-xlsx-XXXXXX").string();
-        const int descriptor = mkstemp(pattern.data());
-        if (descriptor < 0)
-            throw std::runtime_error("无法在临时文件夹中建立文件，Excel 表格没有写出。");
-        close(descriptor);
-        m_path = pattern;
-    }
-    ~ScratchFile() {
-        std::error_code ignored;
-        std::filesystem::remove(m_path, ignored);
-    }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-
-  private:
-    std::filesystem::path m_path;
-};
 
 void writeLine(lxw_worksheet* sheet, lxw_row_t row, const SheetLine& line, lxw_format* label,
                lxw_format* date) {
@@ -153,7 +126,8 @@ void writeBook(const std::filesystem::path& path, const SheetTable& table) {
 } // namespace
 
 void writeXlsx(const std::filesystem::path& path, const SheetTable& table) {
-    const ScratchFile scratch;
+    // libxlsxwriter writes to a file name; the finished workbook is then written in one piece.
+    const ScratchFile scratch("bearing-xlsx-");
     writeBook(scratch.path(), table);
     const std::vector<unsigned char> bytes = readWholeFile(scratch.path());
     writeFileAtomically(path, bytes.data(), bytes.size(), true);

@@ -43,8 +43,9 @@ struct SheetTable {
     std::vector<std::vector<std::optional<std::string>>> rows;
 };
 
-// Writes `table` to `path`. The workbook is made beside it and renamed into place, so a failure
-// leaves no partial file and an existing file intact. Throws std::runtime_error with the reason.
+// Writes `table` to `path`. The workbook is made in the temporary folder, then written beside
+// `path` and renamed into place, so a failure leaves no partial file and an existing file intact.
+// Throws std::runtime_error with the reason.
 void writeXlsx(const std::filesystem::path& path, const SheetTable& table);
 
 } // namespace bearing::interchange

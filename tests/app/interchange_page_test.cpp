@@ -382,7 +382,7 @@ void InterchangePageTest::keysOnThePage_data() {
     QTest::addColumn<QString>("label");
 
     // clang-format off
-    QTest::newRow("F1 the text box") << "F1" << "InterchangeText" << "Edit1" << "型号或尺寸:(F1)";
+    QTest::newRow("F1 the text box") << "F1" << "InterchangeText" << "Edit1" << "型号或尺寸(F1):";
     QTest::newRow("F2 the outer diameter") << "F2" << "InterchangeOuter" << "Edit3" << "外径 D(F2)";
     QTest::newRow("F3 the inner diameter") << "F3" << "InterchangeInner" << "Edit4" << "内径 d(F3)";
     QTest::newRow("F4 the height") << "F4" << "InterchangeHeight" << "Edit5" << "高度 B(F4)";
@@ -406,14 +406,11 @@ void InterchangePageTest::keysOnThePage() {
     QTest::keyClick(QApplication::focusWidget(), keys[key]);
     QCOMPARE(page(), 1);
     QCOMPARE(focusName(), focusAfter);
-    const auto* buddy = qobject_cast<QLabel*>([this, &focusAfter] {
-        for (auto* candidate : child<QWidget>("InterchangePage")->findChildren<QLabel*>())
-            if (candidate->buddy() && candidate->buddy()->objectName() == focusAfter)
-                return candidate;
-        return static_cast<QLabel*>(nullptr);
-    }());
-    QVERIFY(buddy != nullptr);
-    QCOMPARE(buddy->text(), label);
+    QStringList labels;
+    for (const QLabel* candidate : child<QWidget>("InterchangePage")->findChildren<QLabel*>())
+        if (candidate->buddy() == QApplication::focusWidget())
+            labels.append(candidate->text());
+    QCOMPARE(labels, QStringList{label});
 
     // F8 looks up, Esc empties the boxes and keeps the result.
     QTest::keyClicks(QApplication::focusWidget(), key == "F7" ? "0" : "47");
@@ -468,7 +465,7 @@ void InterchangePageTest::screenReadersReadThePageAsTheSearchPage() {
     QCOMPARE(role(grid()), QAccessible::Table);
     QCOMPARE(name(grid()), QString("互换查询结果"));
     QCOMPARE(role(child<QLineEdit>("InterchangeText")), QAccessible::EditableText);
-    QCOMPARE(name(child<QLineEdit>("InterchangeText")), QString("型号或尺寸:"));
+    QCOMPARE(name(child<QLineEdit>("InterchangeText")), QString("型号或尺寸"));
     QCOMPARE(name(child<QLineEdit>("InterchangeTolerance")), QString("公差 ±"));
     QCOMPARE(role(child<QPushButton>("InterchangeButton")), QAccessible::Button);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
