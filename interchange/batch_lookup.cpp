@@ -93,14 +93,14 @@ std::optional<std::string_view> BatchResult::best(const BatchLine& line, std::si
     return line.result.value(*position, GridColumn::BrandModel);
 }
 
-BatchResult lookupEnquiry(InterchangeLookup& lookup, std::vector<EnquiryLine> lines,
-                          const BatchOptions& options) {
-    // A tolerance written wrongly is the whole list's fault, said once.
-    static_cast<void>(readTolerance(options.tolerance));
-    BatchResult batch;
-    batch.lines.reserve(lines.size());
-    // Lines are read before the run, so that the catalogue is held no longer than the lookups take.
+namespace {
+
+// The batch's lines, each read as a request where it can be: lines are read
+// before the run, so that the catalogue is held no longer than the lookups take.
+std::vector<std::optional<ReadRequest>> readLines(std::vector<EnquiryLine> lines,
+                                                  const BatchOptions& options, BatchResult& batch) {
     std::vector<std::optional<ReadRequest>> requests(lines.size());
+    batch.lines.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         BatchLine line;
         line.enquiry = std::move(lines[i]);
@@ -119,6 +119,18 @@ BatchResult lookupEnquiry(InterchangeLookup& lookup, std::vector<EnquiryLine> li
         }
         batch.lines.push_back(std::move(line));
     }
+    return requests;
+}
+
+} // namespace
+
+BatchResult lookupEnquiry(InterchangeLookup& lookup, std::vector<EnquiryLine> lines,
+                          const BatchOptions& options) {
+    // A tolerance written wrongly is the whole list's fault, said once.
+    static_cast<void>(readTolerance(options.tolerance));
+    BatchResult batch;
+    const std::vector<std::optional<ReadRequest>> requests =
+        readLines(std::move(lines), options, batch);
     for (const std::string& brand : options.brands)
         batch.brands.push_back(brandName(brand));
 

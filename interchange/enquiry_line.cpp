@@ -102,7 +102,7 @@ std::string shown(std::string_view text) {
 }
 
 // A quantity with its unit ending a single column: "6204-2RS 10件", "6204 10 pcs".
-bool splitTrailingQuantity(EnquiryLine& line) {
+void splitTrailingQuantity(EnquiryLine& line) {
     const std::string_view text = line.text;
     for (const std::string_view unit : kUnits) {
         if (!endsWithIgnoringCase(text, unit))
@@ -115,9 +115,8 @@ bool splitTrailingQuantity(EnquiryLine& line) {
             continue;
         line.quantity = quantity;
         line.text = std::string(trimmed(before));
-        return true;
+        return;
     }
-    return false;
 }
 
 } // namespace

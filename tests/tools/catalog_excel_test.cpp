@@ -15,7 +15,7 @@
 #include <tuple>
 #include <unistd.h>
 
-using namespace bearing::cli;
+using namespace bearing;
 namespace fs = std::filesystem;
 
 namespace {

@@ -77,8 +77,9 @@ class CatalogImport : public testing::TestWithParam<ImportCase> {
 TEST_P(CatalogImport, storesTheColumnsAndSaysHow) {
     const ImportCase& c = GetParam();
     std::string bytes = c.csv;
-    if (c.encoding != "UTF-8")
+    if (c.encoding != "UTF-8") {
         ASSERT_EQ(TextConverter(c.encoding, "UTF-8").convert(c.csv, bytes), std::string::npos);
+    }
     const fs::path csv = m_dir / "in.csv";
     std::ofstream(csv, std::ios::binary) << bytes;
     const fs::path mdb = m_dir / "bde.mdb";

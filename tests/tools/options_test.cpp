@@ -110,6 +110,20 @@ CommandLine exportWithoutMark() {
     return o;
 }
 
+CommandLine batchOf(std::string list, std::vector<std::string> brands, std::string xlsx) {
+    InterchangeOptions o;
+    o.batch = std::move(list);
+    o.brands = std::move(brands);
+    o.xlsx = std::move(xlsx);
+    return o;
+}
+
+CommandLine batchWithTolerance() {
+    InterchangeOptions o = std::get<InterchangeOptions>(batchOf("-", {}, ""));
+    o.tolerance = "0.1";
+    return o;
+}
+
 class ParseCommandLineGood : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(ParseCommandLineGood, givesTheCommandsOptions) {
@@ -125,6 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"helpAmongOptions", {"query", "--mode", "3", "-h"}, HelpRequest{}},
         GoodCase{"helpWinsOverBadCommand", {"frob", "--tabel", "--help"}, HelpRequest{}},
         GoodCase{"importDefaults", {"import", "a.csv", "b.mdb"}, import("a.csv", "b.mdb")},
+        GoodCase{"batchFromAFile",
+                 {"interchange", "--batch", "询价单.xlsx"},
+                 batchOf("询价单.xlsx", {}, "")},
+        GoodCase{"batchFromStandardInput",
+                 {"interchange", "--batch", "-", "--tolerance", "0.1"},
+                 batchWithTolerance()},
+        GoodCase{"batchBrandsAndWorkbook",
+                 {"interchange", "--brands=SKF,NSK", "--batch=list.csv", "--xlsx", "out.xlsx"},
+                 batchOf("list.csv", {"SKF", "NSK"}, "out.xlsx")},
         GoodCase{"importEveryOption",
                  {"import", "--table", "Other", "--double", "WJIN,NJIN", "--long=ID", "--working",
                   "--force", "a.csv", "b.mdb"},
@@ -279,7 +302,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"sortUnknownDirection", {"query", "--sort", "WJIN UP"}, kSorts + "\"WJIN UP\""},
         BadCase{
             "sortColumnTheGridLacks", {"query", "--sort", "Remark ASC"}, kSorts + "\"Remark ASC\""},
-        BadCase{"sortWithoutDirection", {"query", "--sort", "WJIN"}, kSorts + "\"WJIN\""}),
+        BadCase{"sortWithoutDirection", {"query", "--sort", "WJIN"}, kSorts + "\"WJIN\""},
+        BadCase{"batchWithADesignation",
+                {"interchange", "--batch", "a.csv", "6204"},
+                "interchange: unexpected argument \"6204\""},
+        BadCase{"batchWithOneBrand",
+                {"interchange", "--batch", "a.csv", "--brand", "SKF"},
+                "interchange: --batch takes each designation or size from its list, so --brand "
+                "cannot be given with it"},
+        BadCase{"batchWithoutItsFile",
+                {"interchange", "--batch="},
+                "interchange: --batch needs the enquiry list's file"},
+        BadCase{"brandsWithoutBatch",
+                {"interchange", "--brands", "SKF", "6204"},
+                "interchange: --brands goes with --batch FILE"},
+        BadCase{"emptyBrand",
+                {"interchange", "--batch", "a.csv", "--brands", "SKF,,NSK"},
+                "interchange: --brands has an empty column name"}),
     bearing::test::CaseName());
 
 TEST(UsageText, summaryFirstThenALinePerCommand) {
