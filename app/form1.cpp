@@ -14,7 +14,7 @@
 #include "browse/vendor_link_panel.h"
 #include "browse/vendor_menu.h"
 #include "browse/vendor_page.h"
-#include "search/catalogue.h"
+#include "catalogue/catalogue_layout.h"
 
 #include <QApplication>
 #include <QComboBox>

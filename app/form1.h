@@ -27,7 +27,7 @@ class NewsPage;
 
 inline constexpr const char* kWindowCaption = "轴承型号查询V2.01";
 
-class TForm1 : public QMainWindow, private SearchRunView {
+class TForm1 : public QMainWindow, private CatalogueRunView {
   public:
     // `shell` opens the vendor links, `webBrowser` shows the news page, `chooseSaveFile` asks
     // where an export goes.

@@ -4,7 +4,7 @@
 
 #include "app/drop_down_box.h"
 #include "app/error_report.h"
-#include "search/catalogue.h"
+#include "catalogue/catalogue_layout.h"
 #include "search/sort_state.h"
 
 #include <QAction>

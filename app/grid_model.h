@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/grid_text.h"
-#include "search/catalogue.h"
+#include "catalogue/catalogue_layout.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/result_grid.h"
+#include "catalogue/catalogue_run.h"
 #include "db/connection.h"
 #include "interchange/lookup.h"
-#include "search/search_run.h"
 
 #include <QWidget>
 
@@ -20,7 +20,7 @@ class Anchors;
 class CaptionTabs;
 class InterchangeGridModel;
 
-class InterchangePage : public QWidget, private SearchRunView {
+class InterchangePage : public QWidget, private CatalogueRunView {
     // Found by its type, as the benchmark finds it.
     Q_OBJECT
 

@@ -3,9 +3,9 @@
 // the three sizes as numbers side by side.
 #pragma once
 
+#include "catalogue/catalogue_layout.h"
 #include "platform/growing_buffer.h"
 #include "platform/huge_pages.h"
-#include "search/catalogue.h"
 #include "sql/table.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Designation keys and brand words.
 #include "interchange/designation_key.h"
 
+#include "catalogue/catalogue_layout.h"
 #include "interchange/designation_tables.h"
-#include "search/catalogue.h"
 
 #include <QStringDecoder>
 

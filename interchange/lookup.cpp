@@ -1,6 +1,7 @@
 // Reading a lookup request and running it through the guarded run.
 #include "interchange/lookup.h"
 
+#include "catalogue/catalogue_table.h"
 #include "interchange/designation_key.h"
 #include "interchange/find_matches.h"
 #include "interchange/kept_index.h"

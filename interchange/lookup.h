@@ -3,9 +3,9 @@
 // the reason it is there.
 #pragma once
 
+#include "catalogue/catalogue_layout.h"
+#include "catalogue/catalogue_run.h"
 #include "db/connection.h"
-#include "search/catalogue.h"
-#include "search/search_run.h"
 #include "sql/table.h"
 
 #include <array>
@@ -156,7 +156,7 @@ class LookupInputError : public std::runtime_error {
 // catalogue is at rest between lookups and temp.mdb is gone after each.
 class InterchangeLookup {
   public:
-    InterchangeLookup(Connection& connection, SearchRunView& view)
+    InterchangeLookup(Connection& connection, CatalogueRunView& view)
         : m_connection(connection), m_view(view) {}
     ~InterchangeLookup() { finishKeeping(); }
     InterchangeLookup(const InterchangeLookup&) = delete;
@@ -180,7 +180,7 @@ class InterchangeLookup {
     void finishKeeping() noexcept;
 
     Connection& m_connection;
-    SearchRunView& m_view;
+    CatalogueRunView& m_view;
     std::chrono::milliseconds m_lockTimeout = kLockTimeout;
     bool m_once = false;
     std::future<void> m_keeping;

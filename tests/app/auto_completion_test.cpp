@@ -1,6 +1,6 @@
 // The drop-down boxes' auto-completion rule over the real brand and type lists.
 #include "app/auto_completion.h"
-#include "search/catalogue.h"
+#include "catalogue/catalogue_layout.h"
 
 #include "tests/support/case_name.h"
 

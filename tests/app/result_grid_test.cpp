@@ -3,9 +3,9 @@
 #include "app/result_grid.h"
 
 #include "app/result_grid_model.h"
+#include "catalogue/catalogue_layout.h"
 #include "db/connection.h"
 #include "db/result_set.h"
-#include "search/catalogue.h"
 #include "search/sort_state.h"
 #include "tests/support/catalogue_file.h"
 #include "tests/support/window_fixture.h"

@@ -1,6 +1,6 @@
 // The lock file that makes two programs' search runs take turns, seen from one run: held by
 // someone else, released while the run waits, left behind by a killed run, planted as a link.
-#include "search/file_guard.h"
+#include "catalogue/file_guard.h"
 #include "tests/search/search_run_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // bearing-catalog import.
 #include "tools/catalog/import_command.h"
 
+#include "catalogue/catalogue_header.h"
 #include "jet/jet_system_objects.h"
 #include "jet/jet_writer.h"
 #include "platform/file_io.h"
-#include "search/catalogue_header.h"
 #include "tools/catalog/csv_reader.h"
 #include "tools/catalog/decoding_buffer.h"
 #include "tools/catalog/import_plan.h"

@@ -1,10 +1,10 @@
 // bearing-catalog interchange.
 #include "tools/catalog/interchange_command.h"
 
+#include "catalogue/catalogue_layout.h"
 #include "db/connection.h"
 #include "interchange/explanation.h"
 #include "interchange/lookup.h"
-#include "search/catalogue.h"
 #include "tools/catalog/command_line_view.h"
 #include "tools/catalog/csv_writer.h"
 #include "tools/catalog/message.h"

@@ -1,7 +1,7 @@
 // The bearing-catalog command line: one options struct per command, and the usage text.
 #pragma once
 
-#include "search/catalogue.h"
+#include "catalogue/catalogue_layout.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,9 +1,9 @@
 // bearing-catalog sql and query.
 #include "tools/catalog/search_commands.h"
 
+#include "catalogue/catalogue_layout.h"
 #include "db/connection.h"
 #include "db/result_set.h"
-#include "search/catalogue.h"
 #include "search/search_run.h"
 #include "search/search_sql.h"
 #include "tools/catalog/command_line_view.h"

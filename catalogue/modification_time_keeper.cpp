@@ -1,5 +1,5 @@
 // Keeping a catalogue's modification time through a search run.
-#include "search/modification_time_keeper.h"
+#include "catalogue/modification_time_keeper.h"
 
 #include "jet/file_signature.h"
 #include "platform/file_io.h"

@@ -1,5 +1,5 @@
 // The file guard's check of a catalogue's first bytes.
-#include "search/catalogue_header.h"
+#include "catalogue/catalogue_header.h"
 
 #include "jet/file_signature.h"
 

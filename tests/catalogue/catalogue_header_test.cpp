@@ -1,6 +1,6 @@
 // The guard's judgement of a file by its first bytes and size, and the messages for files it
 // refuses.
-#include "search/catalogue_header.h"
+#include "catalogue/catalogue_header.h"
 
 #include "jet/file_signature.h"
 

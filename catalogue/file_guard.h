@@ -2,19 +2,11 @@
 // carry the at-rest signature instead of the Jet signature.
 #pragma once
 
-#include "platform/file_io.h"
+#include "catalogue/catalogue_errors.h"
 
 #include <filesystem>
 
 namespace bearing {
-
-// The guard found a file that is not a Jet 3 or Jet 4 database in either
-// signature state and left it as it was. The message names the file, says
-// what it is and what the user can do.
-class NotACatalogueError : public FileError {
-  public:
-    using FileError::FileError;
-};
 
 // Throws NotACatalogueError when `file` can be read and is not a catalogue;
 // does nothing for a file that is missing or cannot be read, which the unseal

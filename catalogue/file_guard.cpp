@@ -1,8 +1,8 @@
 // The catalogue file guard.
-#include "search/file_guard.h"
+#include "catalogue/file_guard.h"
 
+#include "catalogue/catalogue_header.h"
 #include "jet/file_signature.h"
-#include "search/catalogue_header.h"
 
 namespace bearing {
 
