@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -295,23 +296,28 @@ TEST_F(TableCacheTest, OnlyTheNewestEntriesAndYoungTemporaryFilesStay) {
 TEST_F(TableCacheTest, BuildersAndReadersAtOnceSeeWholeEntriesOnly) {
     const Table original = sampleTable();
     const TableCache cache(m_dir);
+    // The builders go on until the reader has read enough whole entries, so that every load
+    // below races a store.
+    std::atomic<bool> enough = false;
     std::vector<std::thread> builders;
     for (int b = 0; b < 3; ++b)
         builders.emplace_back([&] {
-            for (int i = 0; i < 50; ++i)
+            for (int i = 0; i < 50 || !enough; ++i)
                 cache.store(kKey, "ZQbearing", original);
         });
+    constexpr int kEntriesToSee = 20;
     int seen = 0;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 200 || seen < kEntriesToSee; ++i)
         if (const auto kept = cache.load(kKey, "ZQbearing")) {
             ++seen;
             EXPECT_EQ(cellsOf(*kept), cellsOf(original));
         }
+    enough = true;
     for (auto& t : builders)
         t.join();
+    EXPECT_GE(seen, kEntriesToSee) << "the reader saw entries while they were being built";
     EXPECT_EQ(entries().size(), 1u) << "no temporary file is left behind";
     EXPECT_NE(cache.load(kKey, "ZQbearing"), nullptr);
-    (void)seen;
 }
 
 TEST_F(TableCacheTest, UnusableFolderKeepsNothingAndThrowsNothing) {
