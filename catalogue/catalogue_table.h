@@ -3,7 +3,7 @@
 #pragma once
 
 #include "db/connection.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "jet/file_signature.h"
 #include "platform/beside.h"
 #include "platform/file_io.h"
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 

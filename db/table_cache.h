@@ -4,7 +4,7 @@
 #pragma once
 
 #include "db/content_key.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include "catalogue/catalogue_layout.h"
 #include "platform/growing_buffer.h"
 #include "platform/huge_pages.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "catalogue/catalogue_layout.h"
 #include "catalogue/catalogue_run.h"
 #include "db/connection.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <array>
 #include <chrono>

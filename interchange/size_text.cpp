@@ -2,7 +2,7 @@
 #include "interchange/size_text.h"
 
 #include "interchange/designation_key.h"
-#include "sql/number_text.h"
+#include "table/number_text.h"
 
 #include <QCoreApplication>
 

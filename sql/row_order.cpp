@@ -2,8 +2,8 @@
 #include "sql/row_order.h"
 
 #include "sql/sql_error.h"
-#include "sql/sql_text.h"
-#include "sql/table.h"
+#include "table/table.h"
+#include "table/text_rules.h"
 
 #include "platform/beside.h"
 #include "platform/growing_buffer.h"

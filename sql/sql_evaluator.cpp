@@ -1,13 +1,13 @@
 // Binds a parsed statement to its table and evaluates the condition row by row.
 #include "sql/sql_evaluator.h"
 
-#include "sql/bigram_mask.h"
-#include "sql/number_text.h"
 #include "sql/row_order.h"
 #include "sql/row_set.h"
 #include "sql/sql_error.h"
 #include "sql/sql_parser.h"
-#include "sql/sql_text.h"
+#include "table/bigram_mask.h"
+#include "table/number_text.h"
+#include "table/text_rules.h"
 
 #include <algorithm>
 #include <charconv>

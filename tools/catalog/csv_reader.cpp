@@ -1,8 +1,8 @@
 // Reads a UTF-8 CSV file one record at a time, keeping Null apart from empty text.
 #include "csv_reader.h"
 
-#include "sql/sql_text.h"
-#include "sql/table.h"
+#include "table/table.h"
+#include "table/text_rules.h"
 #include "tools/catalog/message.h"
 #include "tools/catalog/text_encoding.h"
 

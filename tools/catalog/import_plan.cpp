@@ -2,7 +2,7 @@
 #include "tools/catalog/import_plan.h"
 
 #include "jet/jet_text.h"
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 #include "tools/catalog/catalogue_columns.h"
 #include "tools/catalog/message.h"
 

@@ -1,8 +1,8 @@
 // The bearing-catalog command line: one options struct per command, and the usage text.
 #include "options.h"
 
-#include "sql/sql_text.h"
-#include "sql/table.h"
+#include "table/table.h"
+#include "table/text_rules.h"
 #include "tools/catalog/message.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/growing_buffer.h"
-#include "sql/bigram_mask.h"
+#include "table/bigram_mask.h"
 
 #include <cstdint>
 #include <list>

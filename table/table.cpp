@@ -1,7 +1,7 @@
 // A table decoded into memory, its cells in one text arena.
-#include "sql/table.h"
+#include "table/table.h"
 
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 
 #include "platform/beside.h"
 #include "platform/engine_error.h"

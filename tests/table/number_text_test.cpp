@@ -1,5 +1,5 @@
 // The text form in which the engine shows numbers: Double, Single and Decimal.
-#include "sql/number_text.h"
+#include "table/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // UTF-8 decoding, case folding and LIKE matching over folded code points.
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <QChar>
 
@@ -39,7 +39,8 @@ void appendUtf8(std::string& out, char32_t c) {
 // compared. Greedy: on a mismatch the last "%" absorbs one more character; with
 // only "%" and "_" as wildcards this never needs deeper backtracking.
 template <typename Char, typename Fold>
-bool greedyLike(std::basic_string_view<Char> value, std::basic_string_view<Char> pattern, Fold fold) {
+bool greedyLike(std::basic_string_view<Char> value, std::basic_string_view<Char> pattern,
+                Fold fold) {
     constexpr std::size_t kNone = std::basic_string_view<Char>::npos;
     std::size_t v = 0;
     std::size_t p = 0;
@@ -49,7 +50,8 @@ bool greedyLike(std::basic_string_view<Char> value, std::basic_string_view<Char>
         if (p < pattern.size() && pattern[p] == Char('%')) {
             lastAny = p++;
             resumeAt = v;
-        } else if (p < pattern.size() && (pattern[p] == Char('_') || pattern[p] == fold(value[v]))) {
+        } else if (p < pattern.size() &&
+                   (pattern[p] == Char('_') || pattern[p] == fold(value[v]))) {
             ++p;
             ++v;
         } else if (lastAny != kNone) {

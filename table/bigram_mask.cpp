@@ -1,7 +1,7 @@
 // Bigram masks over case-folded code points.
-#include "sql/bigram_mask.h"
+#include "table/bigram_mask.h"
 
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 
 #include <array>
 

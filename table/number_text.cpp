@@ -1,4 +1,4 @@
-#include "sql/number_text.h"
+#include "table/number_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 // Joining tables built apart: the rows of the second follow the first's, cell for cell. Orders
 // and masks asked of one table from several threads at once.
-#include "sql/table.h"
+#include "table/table.h"
 
 #include "sql/row_order.h"
 

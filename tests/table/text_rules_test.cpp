@@ -1,7 +1,7 @@
 // Text rules of the statement engine: UTF-8 decoding, case folding and LIKE.
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 
-#include "sql/table.h"
+#include "table/table.h"
 
 #include "tests/support/case_name.h"
 
