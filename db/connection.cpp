@@ -19,21 +19,8 @@ namespace bearing {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
-std::string lowerAscii(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    });
-    return out;
-}
+// Connection text pairs are padded with spaces and tabs.
+constexpr std::string_view kPadding = " \t";
 
 constexpr std::string_view kJetProvider = "microsoft.jet.oledb.4.0";
 
@@ -55,8 +42,8 @@ std::string Connection::value(std::string_view key) const {
         const auto eq = pair.find('=');
         if (eq == std::string_view::npos)
             continue;
-        if (equalsIgnoringAsciiCase(trimmed(pair.substr(0, eq)), key))
-            return std::string(trimmed(pair.substr(eq + 1)));
+        if (equalsIgnoringAsciiCase(trimmed(pair.substr(0, eq), kPadding), key))
+            return std::string(trimmed(pair.substr(eq + 1), kPadding));
     }
     return {};
 }
@@ -165,7 +152,7 @@ std::shared_ptr<Connection::DecodedContent> adoptContent(const ContentKey& key) 
 void Connection::connect() {
     if (m_connected)
         return;
-    if (lowerAscii(provider()) != kJetProvider)
+    if (asciiLowered(provider()) != kJetProvider)
         throw ConnectionError(
             QCoreApplication::translate(
                 "Connection",
@@ -249,7 +236,7 @@ std::shared_ptr<const Table> Connection::table(std::string_view name) {
     if (!m_connected)
         throw ConnectionError(
             QCoreApplication::translate("Connection", "数据库连接没有打开。").toStdString());
-    const std::string key = lowerAscii(name);
+    const std::string key = asciiLowered(name);
     {
         const std::lock_guard lock(m_content->mutex);
         if (const auto it = m_content->tables.find(key); it != m_content->tables.end())

@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/mapped_file.h"
 #include "platform/program_identity.h"
+#include "table/text_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -147,14 +148,6 @@ class Reader {
     std::size_t m_at = 0;
 };
 
-std::string lowerAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::string hex(std::uint64_t value) {
     char buffer[17];
     std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(value));
@@ -240,7 +233,7 @@ std::shared_ptr<const Table> tableFromCacheEntry(const unsigned char* bytes, std
         return nullptr;
     Reader nameReader(names, static_cast<std::size_t>(h.namesBytes));
     std::string name;
-    if (!nameReader.text(name) || lowerAscii(name) != lowerAscii(tableName))
+    if (!nameReader.text(name) || asciiLowered(name) != asciiLowered(tableName))
         return nullptr;
     // Each column takes at least its kinds and its name's length.
     if (h.columnCount > h.namesBytes / 6)
@@ -312,14 +305,14 @@ std::string TableCache::contentPrefix(const ContentKey& key) {
 
 std::filesystem::path TableCache::entryPath(const ContentKey& key,
                                             std::string_view tableName) const {
-    const std::string folded = lowerAscii(tableName);
+    const std::string folded = asciiLowered(tableName);
     return m_folder / (contentPrefix(key) + hex(XXH3_64bits(folded.data(), folded.size())) +
                        std::string(kEntrySuffix));
 }
 
 std::filesystem::path TableCache::besidePath(const ContentKey& key, std::string_view tableName,
                                              std::string_view kind) const {
-    const std::string folded = lowerAscii(tableName);
+    const std::string folded = asciiLowered(tableName);
     return m_folder / (contentPrefix(key) + hex(XXH3_64bits(folded.data(), folded.size())) + "-" +
                        std::string(kind) + std::string(kBesideSuffix));
 }

@@ -4,6 +4,7 @@
 #include "interchange/closure_codes.h"
 #include "interchange/designation_key.h"
 #include "interchange/designation_tables.h"
+#include "table/text_rules.h"
 
 #include <algorithm>
 #include <optional>
@@ -42,9 +43,7 @@ Characters characters(std::string_view designation) {
     bool pending = false;
     std::size_t k = 0;
     for (std::size_t i = 0; i < narrow.size() && k < key.size(); ++i) {
-        char c = narrow[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        const char c = asciiUpper(narrow[i]);
         if (c == key[k]) {
             out.text += c;
             out.separated.push_back(pending);

@@ -5,6 +5,7 @@
 #include "sql/row_set.h"
 #include "sql/sql_error.h"
 #include "sql/sql_parser.h"
+#include "sql/sql_text.h"
 #include "table/bigram_mask.h"
 #include "table/number_text.h"
 #include "table/text_rules.h"
@@ -119,7 +120,7 @@ class Binder {
     }
 
     std::size_t column(std::string_view name, std::size_t position) const {
-        const int index = findColumnIgnoringCase(m_table, name);
+        const int index = m_table.findColumn(name);
         if (index < 0)
             failNear(m_statement, position,
                      {BEARING_TRANSLATE_NOOP("Engine", "找不到列 \"%1\""), {std::string(name)}});

@@ -26,7 +26,7 @@ Table::Table(std::string name, std::vector<Column> columns, std::size_t rowCount
 
 int Table::findColumn(std::string_view name) const {
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (equalsIgnoringAsciiCase(m_columns[i].name, name))
+        if (equalsIgnoringCase(m_columns[i].name, name))
             return static_cast<int>(i);
     }
     return -1;

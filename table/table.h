@@ -69,7 +69,8 @@ class Table {
     [[nodiscard]] std::size_t columnCount() const { return m_columns.size(); }
     [[nodiscard]] std::size_t rowCount() const { return m_rowCount; }
 
-    // Index of the column whose name equals `name` ignoring ASCII letter case, or -1.
+    // Index of the column whose name equals `name` ignoring case (Unicode simple folding, as the
+    // engine reads a statement's names), or -1.
     [[nodiscard]] int findColumn(std::string_view name) const;
 
     // The cell's Jet text form; std::nullopt for Null (distinct from empty text).

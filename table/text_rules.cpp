@@ -1,11 +1,11 @@
-// UTF-8 decoding, case folding and LIKE matching over folded code points.
+// Trimming, letter case and UTF-8.
 #include "table/text_rules.h"
-
-#include "table/table.h"
 
 #include <QChar>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace bearing {
 
@@ -15,55 +15,6 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Whole-value LIKE, each value character passed through `fold` before it is
-// compared. Greedy: on a mismatch the last "%" absorbs one more character; with
-// only "%" and "_" as wildcards this never needs deeper backtracking.
-template <typename Char, typename Fold>
-bool greedyLike(std::basic_string_view<Char> value, std::basic_string_view<Char> pattern,
-                Fold fold) {
-    constexpr std::size_t kNone = std::basic_string_view<Char>::npos;
-    std::size_t v = 0;
-    std::size_t p = 0;
-    std::size_t lastAny = kNone;
-    std::size_t resumeAt = 0;
-    while (v < value.size()) {
-        if (p < pattern.size() && pattern[p] == Char('%')) {
-            lastAny = p++;
-            resumeAt = v;
-        } else if (p < pattern.size() &&
-                   (pattern[p] == Char('_') || pattern[p] == fold(value[v]))) {
-            ++p;
-            ++v;
-        } else if (lastAny != kNone) {
-            p = lastAny + 1;
-            v = ++resumeAt;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == Char('%'))
-        ++p;
-    return p == pattern.size();
 }
 
 } // namespace
@@ -172,44 +123,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return i == a.size() && j == b.size();
 }
 
-bool likeMatches(std::u32string_view value, std::u32string_view pattern) {
-    return greedyLike(value, pattern, [](char32_t c) { return c; });
-}
-
-int compareFolded(std::string_view value, std::u32string_view folded) {
-    std::size_t position = 0;
-    std::size_t i = 0;
-    while (position < value.size() && i < folded.size()) {
-        const auto byte = static_cast<unsigned char>(value[position]);
-        char32_t c = 0;
-        if (byte < 0x80) {
-            c = foldAscii(byte);
-            ++position;
-        } else {
-            c = foldCase(decodeUtf8(value, position));
-        }
-        if (c != folded[i])
-            return c < folded[i] ? -1 : 1;
-        ++i;
-    }
-    if (position < value.size())
-        return 1;
-    return i < folded.size() ? -1 : 0;
-}
-
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return foldAscii(static_cast<unsigned char>(x)) == foldAscii(static_cast<unsigned char>(y));
     });
-}
-
-int findColumnIgnoringCase(const Table& table, std::string_view name) {
-    const auto& columns = table.columns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (equalsIgnoringCase(columns[i].name, name))
-            return static_cast<int>(i);
-    }
-    return -1;
 }
 
 bool isAscii(std::string_view text) {
@@ -227,21 +144,85 @@ std::string asciiLowered(std::string_view text) {
     return out;
 }
 
-bool likeMatchesAscii(std::string_view value, std::string_view pattern) {
-    return greedyLike(value, pattern, [](char c) {
-        return static_cast<char>(foldAscii(static_cast<unsigned char>(c)));
-    });
+std::string asciiUppercased(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = asciiUpper(c);
+    return out;
 }
 
-int compareAsciiIgnoringCase(std::string_view value, std::string_view lowered) {
-    const std::size_t n = std::min(value.size(), lowered.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto a = static_cast<unsigned char>(foldAscii(static_cast<unsigned char>(value[i])));
-        const auto b = static_cast<unsigned char>(lowered[i]);
-        if (a != b)
-            return a < b ? -1 : 1;
+bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view affix) {
+    return text.size() >= affix.size() &&
+           equalsIgnoringAsciiCase(text.substr(0, affix.size()), affix);
+}
+
+bool endsWithIgnoringAsciiCase(std::string_view text, std::string_view affix) {
+    return text.size() >= affix.size() &&
+           equalsIgnoringAsciiCase(text.substr(text.size() - affix.size()), affix);
+}
+
+std::string_view trimmed(std::string_view text, std::string_view blanks) {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::size_t firstInvalidUtf8(std::string_view text, std::size_t* truncatedAtEnd) {
+    if (truncatedAtEnd)
+        *truncatedAtEnd = std::string_view::npos;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Catalogues are mostly ASCII: step over it eight bytes at a time.
+        std::uint64_t word = 0;
+        while (i + sizeof word <= text.size()) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080u) != 0)
+                break;
+            i += sizeof word;
+        }
+        if (i == text.size())
+            break;
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return i;
+        }
+        const std::size_t available = std::min(length, text.size() - i);
+        for (std::size_t k = 1; k < available; ++k) {
+            const auto byte = static_cast<unsigned char>(text[i + k]);
+            if (k == 1 ? (byte < low || byte > high) : (byte & 0xC0) != 0x80)
+                return i;
+        }
+        if (available < length) {
+            if (!truncatedAtEnd)
+                return i;
+            *truncatedAtEnd = i;
+            return std::string_view::npos;
+        }
+        i += length;
     }
-    return value.size() < lowered.size() ? -1 : (value.size() > lowered.size() ? 1 : 0);
+    return std::string_view::npos;
 }
 
 } // namespace bearing

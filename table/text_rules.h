@@ -1,14 +1,14 @@
-// Text rules shared by the statement engine and row ordering: UTF-8 decoding and letter-case
-// folding.
+// The text rules every room shares: trimming, ASCII and Unicode letter case, UTF-8 checking,
+// decoding and encoding, and the hand-over to Qt's strings.
 #pragma once
+
+#include <QString>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace bearing {
-
-class Table;
 
 // The code point starting at `position`, which is moved past it. A malformed
 // or truncated sequence reads as U+FFFD and moves one byte on, so any bytes
@@ -34,28 +34,66 @@ void foldInto(std::string_view text, std::u32string& out);
 // True when `a` and `b` are equal after case folding.
 [[nodiscard]] bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
-// Whole-value LIKE over folded code points: "%" matches any run, including an
-// empty one, "_" exactly one code point; every other code point matches itself.
-[[nodiscard]] bool likeMatches(std::u32string_view value, std::u32string_view pattern);
-
 // Fast paths for the common case of text without any byte above 0x7F, where
 // folding is ASCII lower-casing and every byte is one character.
 [[nodiscard]] bool isAscii(std::string_view text);
 [[nodiscard]] std::string asciiLowered(std::string_view text);
-// `pattern` already lowered; same rules as likeMatches.
-[[nodiscard]] bool likeMatchesAscii(std::string_view value, std::string_view pattern);
-// <0, 0, >0 as the folded forms compare; `lowered` already lowered.
-[[nodiscard]] int compareAsciiIgnoringCase(std::string_view value, std::string_view lowered);
-
-// <0, 0, >0 as `value` folded compares with `folded`, code point by code
-// point, stopping at the first that differs.
-[[nodiscard]] int compareFolded(std::string_view value, std::u32string_view folded);
 
 // True when `a` and `b` are equal ignoring ASCII letter case: how names (tables, columns,
 // keywords, connection keys) compare.
 [[nodiscard]] bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
-// Index of the column of `table` named `name` ignoring case, or -1.
-[[nodiscard]] int findColumnIgnoringCase(const Table& table, std::string_view name);
+// ASCII letter case of one byte; every other byte stays as it is.
+[[nodiscard]] constexpr char asciiLower(char c) {
+    return static_cast<char>(foldAscii(static_cast<unsigned char>(c)));
+}
+[[nodiscard]] constexpr char asciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+[[nodiscard]] std::string asciiUppercased(std::string_view text);
+
+// Whether `text` begins (ends) with `affix`, ignoring ASCII letter case.
+[[nodiscard]] bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view affix);
+[[nodiscard]] bool endsWithIgnoringAsciiCase(std::string_view text, std::string_view affix);
+
+// `text` without the leading and trailing bytes listed in `blanks`.
+[[nodiscard]] std::string_view trimmed(std::string_view text, std::string_view blanks = " ");
+
+// Appends the UTF-8 form of the code point `c`. Inline: the reader decodes every stored
+// character through it.
+inline void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Offset of the first byte that does not start a well-formed UTF-8 sequence
+// (overlong forms, surrogates and code points past U+10FFFF included), or npos.
+// With `truncatedAtEnd`, a sequence cut short by the end of `text` counts as
+// valid and the offset of its first byte is stored there (npos otherwise).
+[[nodiscard]] std::size_t firstInvalidUtf8(std::string_view text,
+                                           std::size_t* truncatedAtEnd = nullptr);
+
+// True when `text` is well-formed UTF-8 through to its end.
+[[nodiscard]] inline bool validUtf8(std::string_view text) {
+    return firstInvalidUtf8(text) == std::string_view::npos;
+}
+
+// UTF-8 text as a Qt string, for a message argument or a widget.
+[[nodiscard]] inline QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace bearing

@@ -1,4 +1,5 @@
-// Text rules of the statement engine: UTF-8 decoding, case folding and LIKE.
+// The shared text rules: UTF-8 decoding and checking, case folding, trimming, and the one rule
+// by which a table's columns are found.
 #include "table/text_rules.h"
 
 #include "table/table.h"
@@ -76,49 +77,58 @@ INSTANTIATE_TEST_SUITE_P(Pairs, EqualsIgnoringCaseTest,
                                          EqualCase{"AccentIsNotBaseLetter", "e", "é", false}),
                          bearing::test::CaseName());
 
-struct LikeCase {
-    const char* name;
-    std::string value;
-    std::string pattern;
-    bool matches;
-};
-
-class LikeMatchesTest : public testing::TestWithParam<LikeCase> {};
-
-TEST_P(LikeMatchesTest, MatchesWholeValue) {
-    EXPECT_EQ(likeMatches(foldedCodePoints(GetParam().value), foldedCodePoints(GetParam().pattern)),
-              GetParam().matches);
+TEST(Utf8, BrokenSequencesAreFound) {
+    EXPECT_TRUE(validUtf8("6204 深沟球"));
+    EXPECT_FALSE(validUtf8("\xC3"));
+    EXPECT_FALSE(validUtf8("\xC0\xAF"));
+    EXPECT_FALSE(validUtf8("\xED\xA0\x80"));
+    EXPECT_FALSE(validUtf8("62\xFF"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, LikeMatchesTest,
-    testing::Values(LikeCase{"EmptyMatchesEmpty", "", "", true},
-                    LikeCase{"EmptyPatternNeedsEmptyValue", "a", "", false},
-                    LikeCase{"PercentMatchesEmpty", "", "%", true},
-                    LikeCase{"PercentMatchesAnyRun", "SKF 6204-2RS", "%6204%", true},
-                    LikeCase{"NoWildcardIsWholeValue", "6204-2RS", "6204", false},
-                    LikeCase{"PrefixPattern", "SKF 6204", "skf %", true},
-                    LikeCase{"PrefixNeedsItsSpace", "SKF6204", "SKF %", false},
-                    LikeCase{"PercentBacktracks", "axxbyb", "a%b", true},
-                    LikeCase{"PercentBacktracksToFailure", "axxbyc", "a%b", false},
-                    LikeCase{"SeveralPercents", "abcabd", "%a%b%d", true},
-                    LikeCase{"DoublePercent", "x", "%%", true},
-                    LikeCase{"UnderscoreIsOneCodePoint", "轴", "_", true},
-                    LikeCase{"UnderscoreIsNotTwo", "轴承", "_", false},
-                    LikeCase{"UnderscoreIsNotNone", "ac", "a_c", false},
-                    LikeCase{"UnderscoreAfterPercent", "abc", "%_c", true},
-                    LikeCase{"FoldedBeyondAscii", "ÄPFEL", "äp%", true},
-                    LikeCase{"BracketsAreLiteral", "a", "[a]", false},
-                    LikeCase{"AsteriskIsLiteral", "abc", "a*", false},
-                    LikeCase{"QuestionMarkIsLiteral", "ab", "a?", false}),
-    bearing::test::CaseName());
+TEST(FirstInvalidUtf8, truncatedEndIsReportedApartWhenAsked) {
+    std::size_t truncated = 0;
+    EXPECT_EQ(firstInvalidUtf8("ab\xE4\xB8", &truncated), std::string_view::npos);
+    EXPECT_EQ(truncated, 2u);
+    EXPECT_EQ(firstInvalidUtf8("ab\xE4\xB8"), 2u);
+    EXPECT_EQ(firstInvalidUtf8("ab\xE4x", &truncated), 2u);
+}
 
-TEST(FindColumnIgnoringCaseTest, FoldsNamesBeyondAscii) {
+// ASCII is stepped over eight bytes at a time; a fault anywhere in or after a step is found.
+TEST(FirstInvalidUtf8, faultAtEveryOffsetOfTheAsciiSteps) {
+    for (std::size_t at = 0; at < 20; ++at) {
+        std::string text(at, 'a');
+        text += "\xFF";
+        text += std::string(at % 9, 'b');
+        EXPECT_EQ(firstInvalidUtf8(text), at);
+        text[at] = 'c';
+        EXPECT_EQ(firstInvalidUtf8(text), std::string_view::npos) << at;
+    }
+    EXPECT_EQ(firstInvalidUtf8("abcdefgh深沟ijklmnop\xC0"), 22u);
+}
+
+TEST(TrimmedTest, CutsOnlyTheListedBlanksAtEitherEnd) {
+    EXPECT_EQ(trimmed("  6204 2RS  "), "6204 2RS");
+    EXPECT_EQ(trimmed("\t6204 \t", " \t"), "6204");
+    EXPECT_EQ(trimmed("\t6204 "), "\t6204");
+    EXPECT_EQ(trimmed("   "), "");
+    EXPECT_EQ(trimmed(""), "");
+}
+
+TEST(AsciiCaseTest, ChangesAsciiLettersOnly) {
+    EXPECT_EQ(asciiUppercased("skf 6204-2rs ä"), "SKF 6204-2RS ä");
+    EXPECT_EQ(asciiLowered("SKF 6204-2RS Ä"), "skf 6204-2rs Ä");
+    EXPECT_TRUE(startsWithIgnoringAsciiCase("Timken 30204", "TIMKEN"));
+    EXPECT_FALSE(startsWithIgnoringAsciiCase("TIM", "TIMKEN"));
+    EXPECT_TRUE(endsWithIgnoringAsciiCase("1.5IN", "in"));
+    EXPECT_FALSE(endsWithIgnoringAsciiCase("n", "in"));
+}
+
+TEST(FindColumnTest, FoldsNamesBeyondAscii) {
     const Table table("t", {{"newNO", ValueKind::Text}, {"Größe", ValueKind::Number}});
-    EXPECT_EQ(findColumnIgnoringCase(table, "NEWno"), 0);
-    EXPECT_EQ(findColumnIgnoringCase(table, "GRÖSSE"), -1);
-    EXPECT_EQ(findColumnIgnoringCase(table, "GRÖße"), 1);
-    EXPECT_EQ(findColumnIgnoringCase(table, "newNO "), -1);
+    EXPECT_EQ(table.findColumn("NEWno"), 0);
+    EXPECT_EQ(table.findColumn("GRÖSSE"), -1);
+    EXPECT_EQ(table.findColumn("GRÖße"), 1);
+    EXPECT_EQ(table.findColumn("newNO "), -1);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ void runInterchange(const InterchangeOptions& o, std::ostream& out, std::ostream
         if (start.empty())
             throw interchange::LookupInputError(
                 utf8(Message::tr("no bearing matches \"%1\", so there is no size to look up")
-                         .arg(qs(o.text))));
+                         .arg(toQString(o.text))));
         request = {{},
                    cellText(start, GridColumn::InnerDiameter),
                    cellText(start, GridColumn::OuterDiameter),
@@ -103,10 +103,11 @@ void runInterchange(const InterchangeOptions& o, std::ostream& out, std::ostream
                    {},
                    cellText(start, GridColumn::BearingType)};
         if (request.inner.empty() && request.outer.empty() && request.height.empty())
-            throw interchange::LookupInputError(
-                utf8(Message::tr("the row of \"%1\" (%2) has no size to look up")
-                         .arg(qs(o.text), qs(cellText(start, GridColumn::NewModel)))));
-        log << utf8(Message::tr("same size as %1").arg(qs(cellText(start, GridColumn::NewModel))))
+            throw interchange::LookupInputError(utf8(
+                Message::tr("the row of \"%1\" (%2) has no size to look up")
+                    .arg(toQString(o.text), toQString(cellText(start, GridColumn::NewModel)))));
+        log << utf8(Message::tr("same size as %1")
+                        .arg(toQString(cellText(start, GridColumn::NewModel))))
             << "\n";
     }
     lookup.setLooksUpOnce(true);

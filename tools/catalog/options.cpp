@@ -66,10 +66,10 @@ class Arguments {
                 std::find_if(definitions.begin(), definitions.end(),
                              [&](const OptionDef& d) { return d.name == name; });
             if (definition == definitions.end())
-                fail(Message::tr("unknown option %1").arg(qs(name)));
+                fail(Message::tr("unknown option %1").arg(toQString(name)));
             if (!definition->takesValue) {
                 if (equals != std::string::npos)
-                    fail(Message::tr("option %1 takes no value").arg(qs(name)));
+                    fail(Message::tr("option %1 takes no value").arg(toQString(name)));
                 m_options.push_back({definition->name, {}});
             } else if (equals != std::string::npos) {
                 m_options.push_back({definition->name, arg.substr(equals + 1)});
@@ -78,7 +78,7 @@ class Arguments {
             } else {
                 fail(Message::tr("option %1 needs a value (write %1=VALUE for one that begins "
                                  "with --)")
-                         .arg(qs(name)));
+                         .arg(toQString(name)));
             }
         }
     }
@@ -97,7 +97,8 @@ class Arguments {
         if (m_positionals.size() < names.size())
             fail(Message::tr("missing the %1").arg(names.begin()[m_positionals.size()]));
         if (m_positionals.size() > names.size())
-            fail(Message::tr("unexpected argument \"%1\"").arg(qs(m_positionals[names.size()])));
+            fail(Message::tr("unexpected argument \"%1\"")
+                     .arg(toQString(m_positionals[names.size()])));
         return m_positionals;
     }
 
@@ -119,7 +120,7 @@ void appendColumns(const Arguments& arguments, const Option& option,
         const std::string_view column = rest.substr(0, comma);
         if (column.empty()) {
             arguments.fail(Message::tr("%1 has an empty column name in \"%2\"")
-                               .arg(qs(option.name), qs(option.value)));
+                               .arg(toQString(option.name), toQString(option.value)));
         }
         columns.emplace_back(column);
         if (comma == std::string_view::npos)
@@ -138,7 +139,7 @@ char parseDelimiter(const Arguments& arguments, const std::string& value) {
         return ';';
     arguments.fail(Message::tr("--delimiter takes comma, tab or semicolon (or the character "
                                "itself), not \"%1\"")
-                       .arg(qs(value)));
+                       .arg(toQString(value)));
 }
 
 std::string parseEncoding(const Arguments& arguments, const std::string& value) {
@@ -188,7 +189,7 @@ ImportOptions parseImport(std::span<const std::string> args) {
                         return equalsIgnoringAsciiCase(column, name);
                     }))
                     arguments.fail(Message::tr("column \"%1\" is given to both %2 and %3")
-                                       .arg(qs(column), QString::fromLatin1(lists[i].first),
+                                       .arg(toQString(column), QString::fromLatin1(lists[i].first),
                                             QString::fromLatin1(lists[j].first)));
             }
         }
@@ -233,7 +234,7 @@ int parseMode(const Arguments& arguments, const std::string& text) {
         mode > 3)
         arguments.fail(Message::tr("--mode takes 0 (all model columns), 1 (new model), 2 (old "
                                    "model), 3 (brand model) or -1 (none selected), not \"%1\"")
-                           .arg(qs(text)));
+                           .arg(toQString(text)));
     return mode;
 }
 
@@ -243,10 +244,10 @@ std::string parseSort(const Arguments& arguments, const std::string& text) {
     const auto fail = [&] {
         QString fields;
         for (const auto& info : catalogue::kGridColumns)
-            fields += (fields.isEmpty() ? "" : ", ") + qs(info.field);
+            fields += (fields.isEmpty() ? "" : ", ") + toQString(info.field);
         arguments.fail(Message::tr("--sort takes a column (%1), a space and ASC or DESC, not "
                                    "\"%2\"")
-                           .arg(fields, qs(text)));
+                           .arg(fields, toQString(text)));
     };
     const std::size_t space = text.rfind(' ');
     if (space == std::string::npos)
@@ -310,7 +311,7 @@ InterchangeOptions parseInterchange(std::span<const std::string> args) {
             if (sizes.size() > 3)
                 arguments.fail(Message::tr("--size takes d,D,B (inner diameter, outer diameter, "
                                            "height; leave one out as in 20,,14), not \"%1\"")
-                                   .arg(qs(option.value)));
+                                   .arg(toQString(option.value)));
             sizes.resize(3);
             result.inner = sizes[0];
             result.outer = sizes[1];
@@ -364,7 +365,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         return parseInterchange(rest);
     throw UsageError(utf8(Message::tr("unknown command \"%1\"; the commands are import, export, "
                                       "sql, query and interchange")
-                              .arg(qs(command))));
+                              .arg(toQString(command))));
 }
 
 std::string usageText() {
@@ -406,7 +407,7 @@ std::string usageText() {
             "import --for-access writes the Jet signature instead, to open the file in the"
             " database's own application (--working is its old name); the window and query read"
             " either.\n")
-            .arg(qs(catalogue::kTableName)));
+            .arg(toQString(catalogue::kTableName)));
 }
 
 } // namespace bearing::cli

@@ -53,12 +53,12 @@ void hintAtListedTypes(const std::string& type, std::ostream& log) {
     QString candidates;
     for (const std::string_view listed : catalogue::kTypes) {
         if (listed.starts_with(type))
-            candidates += (candidates.isEmpty() ? "\"" : ", \"") + qs(listed) + '"';
+            candidates += (candidates.isEmpty() ? "\"" : ", \"") + toQString(listed) + '"';
     }
     if (!candidates.isEmpty())
         log << utf8(Message::tr("--type \"%1\" is not a listed type, and types are matched "
                                 "whole; the listed types that begin with it: %2")
-                        .arg(qs(type), candidates))
+                        .arg(toQString(type), candidates))
             << "\n";
 }
 

@@ -2,6 +2,7 @@
 // through the system's iconv.
 #include "tools/catalog/text_encoding.h"
 
+#include "table/text_rules.h"
 #include "tools/catalog/message.h"
 
 #include <algorithm>
@@ -15,13 +16,6 @@ namespace bearing::cli {
 namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{1} << 16;
-
-bool sameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 iconv_t handleOf(void* handle) {
     return static_cast<iconv_t>(handle);
@@ -66,69 +60,12 @@ Encoding detectEncoding(std::istream& in) {
 }
 
 bool isUtf8(std::string_view name) {
-    return sameName(name, "UTF-8") || sameName(name, "UTF8");
+    return equalsIgnoringAsciiCase(name, "UTF-8") || equalsIgnoringAsciiCase(name, "UTF8");
 }
 
 bool isUtf16WithoutMark(std::string_view name) {
-    return sameName(name, "UTF-16LE") || sameName(name, "UTF-16BE") || sameName(name, "UTF16LE") ||
-           sameName(name, "UTF16BE");
-}
-
-std::size_t firstInvalidUtf8(std::string_view text, std::size_t* truncatedAtEnd) {
-    if (truncatedAtEnd)
-        *truncatedAtEnd = std::string_view::npos;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        // Catalogues are mostly ASCII: step over it eight bytes at a time.
-        std::uint64_t word = 0;
-        while (i + sizeof word <= text.size()) {
-            std::memcpy(&word, text.data() + i, sizeof word);
-            if ((word & 0x8080808080808080u) != 0)
-                break;
-            i += sizeof word;
-        }
-        if (i == text.size())
-            break;
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
-            return i;
-        }
-        const std::size_t available = std::min(length, text.size() - i);
-        for (std::size_t k = 1; k < available; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + k]);
-            if (k == 1 ? (byte < low || byte > high) : (byte & 0xC0) != 0x80)
-                return i;
-        }
-        if (available < length) {
-            if (!truncatedAtEnd)
-                return i;
-            *truncatedAtEnd = i;
-            return std::string_view::npos;
-        }
-        i += length;
-    }
-    return std::string_view::npos;
+    return equalsIgnoringAsciiCase(name, "UTF-16LE") || equalsIgnoringAsciiCase(name, "UTF-16BE") ||
+           equalsIgnoringAsciiCase(name, "UTF16LE") || equalsIgnoringAsciiCase(name, "UTF16BE");
 }
 
 std::string hexBytes(std::string_view bytes) {
@@ -154,7 +91,7 @@ TextConverter::TextConverter(const std::string& to, const std::string& from)
         const std::string& unknown = probe == iconv_t(-1) ? to : from;
         throw EncodingError(utf8(Message::tr("this system does not know the encoding \"%1\"; "
                                              "'iconv --list' shows the names it knows")
-                                     .arg(qs(unknown))));
+                                     .arg(toQString(unknown))));
     }
 }
 

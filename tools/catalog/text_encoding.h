@@ -43,13 +43,6 @@ inline constexpr std::string_view kChineseFallback = "GB18030";
 // Whether `name` is UTF-16 in a stated byte order, which carries no mark of its own.
 [[nodiscard]] bool isUtf16WithoutMark(std::string_view name);
 
-// Offset of the first byte that does not start a well-formed UTF-8 sequence
-// (overlong forms, surrogates and code points past U+10FFFF included), or npos.
-// With `truncatedAtEnd`, a sequence cut short by the end of `text` counts as
-// valid and the offset of its first byte is stored there (npos otherwise).
-[[nodiscard]] std::size_t firstInvalidUtf8(std::string_view text,
-                                           std::size_t* truncatedAtEnd = nullptr);
-
 // Bytes as a message shows them: "0xC9 0x20".
 [[nodiscard]] std::string hexBytes(std::string_view bytes);
 
