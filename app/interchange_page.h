@@ -3,7 +3,7 @@
 // with the reason it is there, and the selected row's designation is explained under the grid.
 #pragma once
 
-#include "app/result_grid.h"
+#include "app/widgets/result_grid.h"
 #include "catalogue/catalogue_run.h"
 #include "db/connection.h"
 #include "interchange/lookup.h"
@@ -19,8 +19,9 @@ namespace bearing {
 class Anchors;
 class CaptionTabs;
 class InterchangeGridModel;
+class PageRunView;
 
-class InterchangePage : public QWidget, private CatalogueRunView {
+class InterchangePage : public QWidget {
     // Found by its type, as the benchmark finds it.
     Q_OBJECT
 
@@ -51,12 +52,6 @@ class InterchangePage : public QWidget, private CatalogueRunView {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void showConnectionFailure() override;
-    // A lookup's caption comes with its result, not from the run.
-    void setResultCaption(const std::string& caption) override;
-    void waitingForOtherRun() override;
-    void showBusyCursor();
-
     void buildInputs(Anchors& anchors);
     void buildResult(Anchors& anchors, SaveFileChooser chooseSaveFile);
     void connectControls();
@@ -66,9 +61,9 @@ class InterchangePage : public QWidget, private CatalogueRunView {
     // The strip under the grid: the current row explained, or what was looked up.
     void explainCurrentRow();
 
+    // A lookup's caption comes with its result, not from the run.
+    PageRunView* m_runView;
     interchange::InterchangeLookup m_lookup;
-    bool m_lookedUp = false;
-    bool m_busyCursor = false;
     std::string m_sortExpression;
 
     QLineEdit* m_text = nullptr;

@@ -36,6 +36,12 @@ inline constexpr std::array<ColumnInfo, static_cast<std::size_t>(GridColumn::Cou
     {"BTYPE", "轴承类型"},
 }};
 
+// The columns that name the bearing a row stands for, in the order they are asked: the first
+// that is not blank names it. The brand model is the maker's own designation, the old model the
+// former national one.
+inline constexpr std::array<GridColumn, 3> kDesignationColumns{
+    GridColumn::BrandModel, GridColumn::NewModel, GridColumn::OldModel};
+
 // Brand designations in the order the brand box offers them (not alphabetical:
 // HRB precedes FAFNIR).
 inline constexpr std::array<std::string_view, 74> kBrands{

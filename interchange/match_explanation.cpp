@@ -40,10 +40,17 @@ std::string sizesOf(const LookupResult& result, std::size_t position) {
 } // namespace
 
 std::string explainMatch(const LookupResult& result, std::size_t position) {
-    std::string_view designation = trimmedCell(result.value(position, GridColumn::BrandModel));
-    if (designation.empty())
-        designation = trimmedCell(result.value(position, GridColumn::NewModel));
-    if (designation.empty())
+    std::string_view designation;
+    GridColumn named = GridColumn::Count;
+    for (const GridColumn column : catalogue::kDesignationColumns) {
+        designation = trimmedCell(result.value(position, column));
+        if (!designation.empty()) {
+            named = column;
+            break;
+        }
+    }
+    // An old model number follows the former national scheme, which the explanation does not read.
+    if (designation.empty() || named == GridColumn::OldModel)
         return {};
     const Explanation explanation = explain(designation);
     std::string out = std::string(designation) + ":";

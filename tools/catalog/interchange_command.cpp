@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "interchange/explanation.h"
 #include "interchange/lookup.h"
+#include "interchange/result_columns.h"
 #include "tools/catalog/command_line_view.h"
 #include "tools/catalog/csv_writer.h"
 #include "tools/catalog/message.h"
@@ -51,8 +52,8 @@ void printMatches(const LookupResult& result, bool typeColumn, std::ostream& out
             result.table()
                 ->columns()[static_cast<std::size_t>(result.table()->findColumn(info.field))]
                 .name);
-    header.emplace_back("匹配依据");
-    header.emplace_back("Δ");
+    header.emplace_back(interchange::resultColumnTitle(interchange::ResultColumn::Basis));
+    header.emplace_back(interchange::resultColumnTitle(interchange::ResultColumn::Deviation));
     if (typeColumn)
         header.emplace_back("类型不同");
     csv.writeHeader(header);

@@ -1,8 +1,8 @@
 // The result grid on its own, over the rows of a small catalogue: the markers its titles get from
 // sort clicks, the context menu's entries, copying rows and the CSV export.
-#include "app/result_grid.h"
+#include "app/widgets/result_grid.h"
 
-#include "app/result_grid_model.h"
+#include "app/widgets/result_grid_model.h"
 #include "catalogue/catalogue_layout.h"
 #include "db/connection.h"
 #include "db/result_set.h"

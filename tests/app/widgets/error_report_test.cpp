@@ -1,5 +1,5 @@
 // The general error report's text: when a full stop is appended to the failure's message.
-#include "app/error_report.h"
+#include "app/widgets/error_report.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // KeyboardCommands: an application-wide key filter that runs a window's menu short-cuts first.
-#include "app/keyboard_commands.h"
+#include "app/widgets/keyboard_commands.h"
 
 #include "browse/web_view.h"
 

@@ -1,6 +1,6 @@
 // CaptionTabs: a caption that leaves the tab bar its size repaints no page, and one that grows
 // the bar still gets the room it needs.
-#include "app/caption_tabs.h"
+#include "app/widgets/caption_tabs.h"
 
 #include <QPaintEvent>
 #include <QTabBar>

@@ -1,4 +1,4 @@
-#include "app/caption_tabs.h"
+#include "app/widgets/caption_tabs.h"
 
 #include <QEvent>
 #include <QTabBar>

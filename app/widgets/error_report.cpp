@@ -1,5 +1,5 @@
 // The general error report.
-#include "app/error_report.h"
+#include "app/widgets/error_report.h"
 
 #include <QMessageBox>
 

@@ -1,5 +1,5 @@
 // The search's grid model.
-#include "app/result_grid_model.h"
+#include "app/widgets/result_grid_model.h"
 
 namespace bearing {
 

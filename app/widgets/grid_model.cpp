@@ -1,5 +1,5 @@
 // GridModel: titles, markers and cell text shared by the result grids' models.
-#include "app/grid_model.h"
+#include "app/widgets/grid_model.h"
 
 namespace bearing {
 

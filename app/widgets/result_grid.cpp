@@ -1,9 +1,9 @@
 // ResultGrid: the grid, its menu, and its rows written out for other programs.
-#include "app/result_grid.h"
+#include "app/widgets/result_grid.h"
 
-#include "app/grid_row_indicator.h"
-#include "app/grid_text.h"
-#include "app/grid_title_row.h"
+#include "app/widgets/grid_row_indicator.h"
+#include "app/widgets/grid_text.h"
+#include "app/widgets/grid_title_row.h"
 #include "platform/file_io.h"
 
 #include <QAction>
@@ -214,8 +214,7 @@ QString ResultGrid::currentRowText(int column) const {
 }
 
 QString ResultGrid::currentDesignation() const {
-    for (const GridColumn column :
-         {GridColumn::BrandModel, GridColumn::NewModel, GridColumn::OldModel}) {
+    for (const GridColumn column : catalogue::kDesignationColumns) {
         const QString designation = currentRowText(m_model->columnOf(column));
         if (!designation.trimmed().isEmpty())
             return designation;

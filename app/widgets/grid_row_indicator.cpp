@@ -1,5 +1,5 @@
 // GridRowIndicator: the arrow of the result grid's current row.
-#include "app/grid_row_indicator.h"
+#include "app/widgets/grid_row_indicator.h"
 
 #include <QItemSelectionModel>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // How one cell is written for pasting into a spreadsheet and for a CSV file.
-#include "app/grid_text.h"
+#include "app/widgets/grid_text.h"
 
 #include "tests/support/case_name.h"
 

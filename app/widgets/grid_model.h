@@ -2,7 +2,7 @@
 // title marked by the sort, and where the catalogue's columns stand among them.
 #pragma once
 
-#include "app/grid_text.h"
+#include "app/widgets/grid_text.h"
 #include "catalogue/catalogue_layout.h"
 
 #include <QAbstractTableModel>

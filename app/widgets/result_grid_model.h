@@ -1,7 +1,7 @@
 // The search's grid model: the rows of the open result set in the seven catalogue columns.
 #pragma once
 
-#include "app/grid_model.h"
+#include "app/widgets/grid_model.h"
 #include "db/result_set.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // The text boxes' character rules: which character a key press types, what a dimension box keeps,
 // and capitals.
-#include "app/input_rules.h"
+#include "app/widgets/input_rules.h"
 
 #include "tests/support/case_name.h"
 

@@ -1,5 +1,5 @@
 // The drop-down boxes' auto-completion rule.
-#include "app/auto_completion.h"
+#include "app/widgets/auto_completion.h"
 
 namespace bearing {
 

@@ -1,5 +1,5 @@
 // The drop-down boxes' auto-completion rule over the real brand and type lists.
-#include "app/auto_completion.h"
+#include "app/widgets/auto_completion.h"
 #include "catalogue/catalogue_layout.h"
 
 #include "tests/support/case_name.h"

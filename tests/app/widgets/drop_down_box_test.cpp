@@ -1,6 +1,6 @@
 // DropDownBox driven by real key, wheel, mouse and input-method events: auto-completion, the
 // selected entry, and which actions report a change.
-#include "app/drop_down_box.h"
+#include "app/widgets/drop_down_box.h"
 #include "catalogue/catalogue_layout.h"
 
 #include <QApplication>

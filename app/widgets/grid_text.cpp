@@ -1,5 +1,5 @@
 // The result grid's rows as tab-separated text and as CSV.
-#include "app/grid_text.h"
+#include "app/widgets/grid_text.h"
 
 #include "db/csv_field.h"
 

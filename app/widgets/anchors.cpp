@@ -1,5 +1,5 @@
 // Anchoring of controls to the client area's edges.
-#include "app/anchors.h"
+#include "app/widgets/anchors.h"
 
 #include <QEvent>
 

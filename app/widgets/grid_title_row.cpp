@@ -1,5 +1,5 @@
 // GridTitleRow: title clicks and column moves as the result grid's sorting needs them.
-#include "app/grid_title_row.h"
+#include "app/widgets/grid_title_row.h"
 
 #include <QMouseEvent>
 

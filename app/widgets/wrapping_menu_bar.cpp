@@ -1,5 +1,5 @@
 // MainMenu1: a menu bar whose entries wrap onto further rows.
-#include "app/wrapping_menu_bar.h"
+#include "app/widgets/wrapping_menu_bar.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

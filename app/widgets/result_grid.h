@@ -3,7 +3,7 @@
 // search page's DBGrid1 is one, the interchange page's grid another.
 #pragma once
 
-#include "app/grid_model.h"
+#include "app/widgets/grid_model.h"
 
 #include <QString>
 #include <QTableView>

@@ -1,8 +1,8 @@
 // DropDownBox: auto-completion and change reports of the search page's drop-down boxes.
-#include "app/drop_down_box.h"
+#include "app/widgets/drop_down_box.h"
 
-#include "app/auto_completion.h"
-#include "app/input_rules.h"
+#include "app/widgets/auto_completion.h"
+#include "app/widgets/input_rules.h"
 
 #include <QAbstractItemView>
 #include <QInputMethodEvent>

@@ -1,5 +1,5 @@
 // The character rules of the search page's text boxes.
-#include "app/input_rules.h"
+#include "app/widgets/input_rules.h"
 
 namespace bearing {
 

@@ -1,6 +1,6 @@
 // Which key presses are a command's short-cut: the key with the Shift, Ctrl and Alt states exactly,
 // whatever the Meta key.
-#include "app/keyboard_commands.h"
+#include "app/widgets/keyboard_commands.h"
 
 #include "tests/support/case_name.h"
 
