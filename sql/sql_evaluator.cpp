@@ -74,15 +74,6 @@ void shapeLike(BoundOperand& pattern) {
     }
 }
 
-// The prefix shape on one cell; nullopt when the cell's first bytes are not
-// all ASCII and the cell must be folded to tell.
-std::optional<bool> startsWithAscii(std::string_view value, std::string_view run) {
-    const std::size_t n = std::min(value.size(), run.size());
-    if (!isAscii(value.substr(0, n)))
-        return std::nullopt;
-    return value.size() >= run.size() && compareAsciiIgnoringCase(value.substr(0, n), run) == 0;
-}
-
 struct BoundCondition {
     Condition::Kind kind = Condition::Kind::Compare;
     std::vector<BoundCondition> children;

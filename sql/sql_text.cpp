@@ -63,6 +63,13 @@ int compareAsciiIgnoringCase(std::string_view value, std::string_view lowered) {
     return value.size() < lowered.size() ? -1 : (value.size() > lowered.size() ? 1 : 0);
 }
 
+std::optional<bool> startsWithAscii(std::string_view value, std::string_view run) {
+    const std::size_t n = std::min(value.size(), run.size());
+    if (!isAscii(value.substr(0, n)))
+        return std::nullopt;
+    return value.size() >= run.size() && compareAsciiIgnoringCase(value.substr(0, n), run) == 0;
+}
+
 int compareFolded(std::string_view value, std::u32string_view folded) {
     std::size_t position = 0;
     std::size_t i = 0;

@@ -2,6 +2,7 @@
 // already folded operand, on the text rules of table/text_rules.h.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace bearing {
@@ -12,6 +13,9 @@ namespace bearing {
 
 // `pattern` already lowered; same rules as likeMatches, for text without any byte above 0x7F.
 [[nodiscard]] bool likeMatchesAscii(std::string_view value, std::string_view pattern);
+// A LIKE prefix `run`, already lowered, on one cell; nullopt when the cell's first bytes are not
+// all ASCII and the cell must be folded to tell.
+[[nodiscard]] std::optional<bool> startsWithAscii(std::string_view value, std::string_view run);
 // <0, 0, >0 as the folded forms compare; `lowered` already lowered.
 [[nodiscard]] int compareAsciiIgnoringCase(std::string_view value, std::string_view lowered);
 

@@ -103,7 +103,5 @@ using CommandLine = std::variant<HelpRequest, ImportOptions, ExportOptions, SqlO
 // second form. "--" ends the options. Throws UsageError.
 [[nodiscard]] CommandLine parseCommandLine(const std::vector<std::string>& args);
 
-// The text --help prints: a summary line, then one line per command.
-[[nodiscard]] std::string usageText();
 
 } // namespace bearing::cli

@@ -79,7 +79,13 @@ void runSql(const SqlOptions& o, std::ostream& out, std::ostream& log) {
 }
 
 void runQuery(const QueryOptions& o, std::ostream& out, std::ostream& log) {
-    const SearchCriteria criteria{o.model, o.mode, o.outer, o.inner, o.height, o.brand, o.type};
+    const SearchCriteria criteria{.modelText = o.model,
+                                  .searchMode = o.mode,
+                                  .innerDiameter = o.inner,
+                                  .outerDiameter = o.outer,
+                                  .height = o.height,
+                                  .brand = o.brand,
+                                  .type = o.type};
     if (o.printSql) {
         out << joinStatementLines(BuildSearchSql(criteria));
         return;
