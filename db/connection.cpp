@@ -221,6 +221,11 @@ void Connection::fingerprintAhead(const std::string& file) {
                           })};
 }
 
+void Connection::waitForFingerprintAhead() const {
+    if (m_ahead)
+        m_ahead->key.wait();
+}
+
 Connection::~Connection() {
     finishKeeping();
 }
@@ -365,6 +370,11 @@ void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> use
         // Memory ran out before the writing could start: the tables stay
         // unkept until the next keeping.
     }
+}
+
+void Connection::waitForKeeping() const noexcept {
+    for (const std::future<void>& writing : m_keeping)
+        writing.wait();
 }
 
 void Connection::finishKeeping() noexcept {

@@ -63,6 +63,9 @@ class Connection {
     // fails is forgotten: connect() then reads the file itself, and reports
     // what is wrong with it then.
     void fingerprintAhead(const std::string& file);
+    // Waits until the fingerprint fingerprintAhead() started has ended, taken or failed, and
+    // leaves it for connect(); returns at once when none was started.
+    void waitForFingerprintAhead() const;
     [[nodiscard]] bool connected() const { return m_connected; }
     // The fingerprint of the content connected to, under which what is
     // derived from its tables is kept in the cache folder.
@@ -97,6 +100,9 @@ class Connection {
                            std::optional<UsedOrder> used = std::nullopt) noexcept;
     // Waits until what keepDecodedTables() handed over is written.
     void finishKeeping() noexcept;
+    // Waits until what keepDecodedTables() handed over has ended, written or failed, and leaves it
+    // for the next keeping to collect.
+    void waitForKeeping() const noexcept;
 
     // Decoded tables of the content last connected to, shared by every
     // connection in the process.

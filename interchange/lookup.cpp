@@ -2,9 +2,9 @@
 #include "interchange/lookup.h"
 
 #include "catalogue/catalogue_table.h"
+#include "interchange/cached_index.h"
 #include "interchange/designation_key.h"
 #include "interchange/find_matches.h"
-#include "interchange/kept_index.h"
 #include "interchange/size_text.h"
 #include "platform/beside.h"
 #include "table/text_rules.h"
@@ -121,7 +121,7 @@ LookupResult InterchangeLookup::lookup(const LookupRequest& request) {
         table = searchableCatalogueTable(m_connection);
         columns = gridColumnsOf(*table);
         key = m_connection.connectedContent();
-        index = catalogueIndex(table, columns, cache, key);
+        index = catalogueIndex(table, columns, cache, key, &m_indexSource);
         result = LookupResult(read, table, columns, findMatches(read, *table, columns, *index));
         m_connection.keepDecodedTables(m_once ? Connection::Keeping::Beside
                                               : Connection::Keeping::BeforeReturning);

@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_layout.h"
 #include "catalogue/catalogue_run.h"
 #include "db/connection.h"
+#include "interchange/cached_index.h"
 #include "table/table.h"
 
 #include <array>
@@ -174,6 +175,8 @@ class InterchangeLookup {
     // and its index for later processes beside its output; a window, which looks up again,
     // before the lookup returns.
     void setLooksUpOnce(bool once) { m_once = once; }
+    // Where the last lookup's index came from.
+    [[nodiscard]] IndexSource indexSource() const { return m_indexSource; }
 
   private:
     // Waits until the index a lookup made is written to the cache folder.
@@ -183,6 +186,7 @@ class InterchangeLookup {
     CatalogueRunView& m_view;
     std::chrono::milliseconds m_lockTimeout = kLockTimeout;
     bool m_once = false;
+    IndexSource m_indexSource = IndexSource::Made;
     std::future<void> m_keeping;
 };
 

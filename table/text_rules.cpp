@@ -2,6 +2,7 @@
 #include "table/text_rules.h"
 
 #include <QChar>
+#include <QString>
 
 #include <algorithm>
 #include <cstdint>
@@ -159,6 +160,10 @@ bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view affix) 
 bool endsWithIgnoringAsciiCase(std::string_view text, std::string_view affix) {
     return text.size() >= affix.size() &&
            equalsIgnoringAsciiCase(text.substr(text.size() - affix.size()), affix);
+}
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string_view trimmed(std::string_view text, std::string_view blanks) {

@@ -2,11 +2,11 @@
 // decoding and encoding, and the hand-over to Qt's strings.
 #pragma once
 
-#include <QString>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+class QString;
 
 namespace bearing {
 
@@ -92,8 +92,6 @@ inline void appendUtf8(std::string& out, char32_t c) {
 }
 
 // UTF-8 text as a Qt string, for a message argument or a widget.
-[[nodiscard]] inline QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+[[nodiscard]] QString toQString(std::string_view text);
 
 } // namespace bearing

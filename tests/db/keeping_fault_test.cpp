@@ -123,12 +123,11 @@ class KeepingFaultTest : public ::testing::Test {
         rs.open();
     }
 
-    // Until the writing has met its failure and had time to hand it back.
-    static void waitForTheFailure() {
-        for (int i = 0; i < 500 && !g_failed; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Until the writing has met its failure and handed it back, its end left for the connection
+    // to collect.
+    static void waitForTheFailure(const Connection& connection) {
+        connection.waitForKeeping();
         ASSERT_TRUE(g_failed);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 
     fs::path m_dir;
@@ -144,7 +143,7 @@ TEST_F(KeepingFaultTest, SearchAfterAFailedKeepingLoadsEveryRow) {
     g_failingSize = kOrderBytes;
     openOnce(rs, kOrdered);
     EXPECT_EQ(rs.recordCount(), expectedCount(kOrdered));
-    waitForTheFailure();
+    waitForTheFailure(m_connection);
 
     ResultSet next(m_connection);
     EXPECT_NO_THROW(openOnce(next, kOther));
@@ -160,7 +159,7 @@ TEST_F(KeepingFaultTest, ConnectionEndsQuietlyWithAFailedKeepingPending) {
         ResultSet rs(c);
         g_failingSize = kOrderBytes;
         openOnce(rs, kOrdered);
-        waitForTheFailure();
+        waitForTheFailure(c);
     }
     EXPECT_EQ(keptEntry(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "sql/sql_error.h"
 #include "sql/sql_evaluator.h"
 #include "sql/sql_parser.h"
+#include "sql/sql_text.h"
 #include "table/bigram_mask.h"
 #include "table/table.h"
 #include "table/text_rules.h"

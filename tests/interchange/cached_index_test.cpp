@@ -1,6 +1,6 @@
 // The catalogue index kept in the cache folder: a later process reads back
 // exactly the index it would make, and one made for another table is not used.
-#include "interchange/kept_index.h"
+#include "interchange/cached_index.h"
 
 #include "tests/support/table_of.h"
 
@@ -55,11 +55,11 @@ void expectSameIndex(const CatalogueIndex& kept, const CatalogueIndex& made) {
     }
 }
 
-class KeptIndex : public ::testing::Test {
+class CachedIndex : public ::testing::Test {
   protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() /
-                ("kept_index_test_" + std::to_string(::getpid()) + "_" +
+                ("cached_index_test_" + std::to_string(::getpid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
     }
@@ -79,7 +79,7 @@ class KeptIndex : public ::testing::Test {
 
 } // namespace
 
-TEST_F(KeptIndex, LaterProcessReadsBackTheIndexItWouldMake) {
+TEST_F(CachedIndex, LaterProcessReadsBackTheIndexItWouldMake) {
     m_cache = TableCache(m_dir);
     const auto made = makeAndKeep(bearings());
     // A table decoded anew, as a later process has: the index comes from the folder.
@@ -91,7 +91,7 @@ TEST_F(KeptIndex, LaterProcessReadsBackTheIndexItWouldMake) {
     EXPECT_EQ(catalogueIndex(table, gridColumnsOf(*table), m_cache, kKey), kept);
 }
 
-TEST_F(KeptIndex, IndexKeptForAnotherTableUnderTheSameContentIsMadeAnew) {
+TEST_F(CachedIndex, IndexKeptForAnotherTableUnderTheSameContentIsMadeAnew) {
     m_cache = TableCache(m_dir);
     (void)makeAndKeep(bearings());
     const auto longer = bearings(2);

@@ -8,14 +8,23 @@
 #include "db/table_cache.h"
 #include "interchange/catalogue_index.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace bearing::interchange {
 
-// The index of `table`, decoded from the content `key`.
+// Where the index a lookup used came from.
+enum class IndexSource : std::uint8_t {
+    Memory,      // the one this process held for the same table
+    CacheFolder, // the one an earlier process cached
+    Made,        // made now
+};
+
+// The index of `table`, decoded from the content `key`; `source`, when given, says where it came
+// from.
 [[nodiscard]] std::shared_ptr<const CatalogueIndex>
 catalogueIndex(const std::shared_ptr<const Table>& table, const GridColumns& columns,
-               const TableCache& cache, const ContentKey& key);
+               const TableCache& cache, const ContentKey& key, IndexSource* source = nullptr);
 
 // Writes `index`, made from `table`, to `cache`, once its caller has claimed
 // the writing with CatalogueIndex::startKeeping(); a writing that fails gives

@@ -6,7 +6,7 @@
 // 8 bytes. They are read in place; the cache checks that they are whole and
 // this build's, and the head and the starts are checked here before a key is
 // read.
-#include "interchange/kept_index.h"
+#include "interchange/cached_index.h"
 
 #include <algorithm>
 #include <array>
@@ -94,22 +94,28 @@ std::shared_ptr<const CatalogueIndex> readKept(const TableCache::KeptBytes& kept
 
 std::shared_ptr<const CatalogueIndex> catalogueIndex(const std::shared_ptr<const Table>& table,
                                                      const GridColumns& columns,
-                                                     const TableCache& cache,
-                                                     const ContentKey& key) {
+                                                     const TableCache& cache, const ContentKey& key,
+                                                     IndexSource* source) {
     // One table at a time: a window looks up on one catalogue, and a new
     // content replaces the decoded table the index was made from.
     static std::mutex mutex;
     static std::weak_ptr<const Table> indexedTable;
     static std::shared_ptr<const CatalogueIndex> index;
     const std::lock_guard lock(mutex);
-    if (index && indexedTable.lock() == table)
-        return index;
-    index.reset();
-    if (const auto kept = cache.loadBeside(key, table->name(), kKind))
-        index = readKept(*kept, *table, columns);
-    if (!index)
-        index = std::make_shared<const CatalogueIndex>(*table, columns);
-    indexedTable = table;
+    IndexSource found = IndexSource::Memory;
+    if (!index || indexedTable.lock() != table) {
+        index.reset();
+        found = IndexSource::CacheFolder;
+        if (const auto kept = cache.loadBeside(key, table->name(), kKind))
+            index = readKept(*kept, *table, columns);
+        if (!index) {
+            found = IndexSource::Made;
+            index = std::make_shared<const CatalogueIndex>(*table, columns);
+        }
+        indexedTable = table;
+    }
+    if (source != nullptr)
+        *source = found;
     return index;
 }
 
