@@ -297,7 +297,7 @@ void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> use
             return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         const TableCache cache(defaultCacheFolder());
-        if (!cache.keepsAnything())
+        if (!cache.cachesAnything())
             return;
         // Each table is written as it stands now: a view of its cells and of
         // the orders it holds, which later searches may add to while it is

@@ -43,8 +43,10 @@ constexpr std::uint32_t kFormatVersion = 1;
 constexpr std::uint64_t kByteOrderMark = 0x0102030405060708u;
 constexpr std::size_t kHeaderSize = 104;
 constexpr std::string_view kEntrySuffix = ".table";
-constexpr std::array<unsigned char, 8> kBesideMagic{'B', 'L', 'B', 'E', 'S', 'I', 'D', 'E'};
-constexpr std::string_view kBesideSuffix = ".beside";
+// The names companions carry on disk are those earlier builds gave them, so that their files are
+// still found and pruned.
+constexpr std::array<unsigned char, 8> kCompanionMagic{'B', 'L', 'B', 'E', 'S', 'I', 'D', 'E'};
+constexpr std::string_view kCompanionSuffix = ".beside";
 constexpr std::string_view kTemporaryPrefix = ".building-";
 // A temporary file this old belongs to a process that died while building.
 constexpr auto kAbandonedAfter = std::chrono::minutes(10);
@@ -76,12 +78,12 @@ static_assert(sizeof(Header) == kHeaderSize);
 static_assert(offsetof(FileIdentity, checksum) == kCacheChecksumOffset);
 constexpr std::size_t kChecked = kCacheChecksumOffset + sizeof(std::uint64_t);
 
-// What is kept beside a table's entry starts with this, and its bytes follow.
-struct BesideHeader {
+// What is cached with a table's entry (its companion) starts with this, and its bytes follow.
+struct CompanionHeader {
     FileIdentity identity;
     std::uint64_t byteOrderMark;
 };
-static_assert(sizeof(BesideHeader) % 8 == 0);
+static_assert(sizeof(CompanionHeader) % 8 == 0);
 
 FileIdentity identityFor(const std::array<unsigned char, 8>& magic, std::size_t headerSize,
                          const ContentKey& key) {
@@ -310,11 +312,11 @@ std::filesystem::path TableCache::entryPath(const ContentKey& key,
                        std::string(kEntrySuffix));
 }
 
-std::filesystem::path TableCache::besidePath(const ContentKey& key, std::string_view tableName,
-                                             std::string_view kind) const {
+std::filesystem::path TableCache::companionPath(const ContentKey& key, std::string_view tableName,
+                                                std::string_view kind) const {
     const std::string folded = asciiLowered(tableName);
     return m_folder / (contentPrefix(key) + hex(XXH3_64bits(folded.data(), folded.size())) + "-" +
-                       std::string(kind) + std::string(kBesideSuffix));
+                       std::string(kind) + std::string(kCompanionSuffix));
 }
 
 bool TableCache::holds(const ContentKey& key) const {
@@ -403,28 +405,28 @@ bool TableCache::write(const ContentKey& key, std::string_view tableName,
     return true;
 }
 
-std::optional<TableCache::KeptBytes> TableCache::loadBeside(const ContentKey& key,
-                                                            std::string_view tableName,
-                                                            std::string_view kind) const {
+std::optional<TableCache::CachedBytes> TableCache::loadCompanion(const ContentKey& key,
+                                                                 std::string_view tableName,
+                                                                 std::string_view kind) const {
     if (m_folder.empty())
         return std::nullopt;
-    std::shared_ptr<const MappedFile> file = MappedFile::open(besidePath(key, tableName, kind));
+    std::shared_ptr<const MappedFile> file = MappedFile::open(companionPath(key, tableName, kind));
     if (!file)
         return std::nullopt;
     const unsigned char* bytes = file->bytes();
     const std::size_t size = file->size();
-    BesideHeader h{};
+    CompanionHeader h{};
     if (reinterpret_cast<std::uintptr_t>(bytes) % alignof(std::uint64_t) != 0 || size < sizeof h)
         return std::nullopt;
     std::memcpy(&h, bytes, sizeof h);
-    if (!identifies(h.identity, kBesideMagic, sizeof h, h.byteOrderMark, key, bytes, size))
+    if (!identifies(h.identity, kCompanionMagic, sizeof h, h.byteOrderMark, key, bytes, size))
         return std::nullopt;
-    return KeptBytes{{bytes + sizeof h, size - sizeof h}, std::move(file)};
+    return CachedBytes{{bytes + sizeof h, size - sizeof h}, std::move(file)};
 }
 
-bool TableCache::storeBeside(const ContentKey& key, std::string_view tableName,
-                             std::string_view kind,
-                             std::span<const std::span<const std::byte>> pieces) const {
+bool TableCache::storeCompanion(const ContentKey& key, std::string_view tableName,
+                                std::string_view kind,
+                                std::span<const std::span<const std::byte>> pieces) const {
     if (m_folder.empty())
         return false;
     try {
@@ -432,11 +434,12 @@ bool TableCache::storeBeside(const ContentKey& key, std::string_view tableName,
         std::filesystem::create_directories(m_folder, ec);
         if (ec)
             return false;
-        BesideHeader h{identityFor(kBesideMagic, sizeof(BesideHeader), key), kByteOrderMark};
+        CompanionHeader h{identityFor(kCompanionMagic, sizeof(CompanionHeader), key),
+                          kByteOrderMark};
         h.identity.fileSize = sizeof h;
         for (const std::span<const std::byte> piece : pieces)
             h.identity.fileSize += piece.size();
-        if (!replaceChecked(besidePath(key, tableName, kind), h, {pieces.begin(), pieces.end()}))
+        if (!replaceChecked(companionPath(key, tableName, kind), h, {pieces.begin(), pieces.end()}))
             return false;
         prune();
         return true;
@@ -448,7 +451,7 @@ bool TableCache::storeBeside(const ContentKey& key, std::string_view tableName,
 void TableCache::prune() const {
     std::error_code ec;
     std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> entries;
-    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> besides;
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> companions;
     const auto now = std::filesystem::file_time_type::clock::now();
     for (std::filesystem::directory_iterator it(m_folder, ec), end; !ec && it != end;
          it.increment(ec)) {
@@ -463,23 +466,23 @@ void TableCache::prune() const {
                 std::filesystem::remove(item.path(), timeError);
         } else if (name.ends_with(kEntrySuffix)) {
             entries.emplace_back(written, item.path());
-        } else if (name.ends_with(kBesideSuffix)) {
-            besides.emplace_back(written, item.path());
+        } else if (name.ends_with(kCompanionSuffix)) {
+            companions.emplace_back(written, item.path());
         }
     }
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
     const std::size_t prefixLength = contentPrefix(ContentKey{}).size();
     std::set<std::string> removed;
-    for (std::size_t i = kEntriesKept; i < entries.size(); ++i) {
+    for (std::size_t i = kEntriesCached; i < entries.size(); ++i) {
         std::filesystem::remove(entries[i].second, ec);
         removed.insert(entries[i].second.filename().string().substr(0, prefixLength));
     }
-    entries.resize(std::min(entries.size(), kEntriesKept));
-    // What was kept beside an entry goes with it. It may be written before
+    entries.resize(std::min(entries.size(), kEntriesCached));
+    // What was cached with an entry goes with it. It may be written before
     // its entry (both are written beside the search), so one without an entry
     // is left until it is as old as an abandoned temporary file.
-    for (const auto& [written, path] : besides) {
+    for (const auto& [written, path] : companions) {
         const std::string prefix = path.filename().string().substr(0, prefixLength);
         const bool entryKept = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
             return entry.second.filename().string().starts_with(prefix);

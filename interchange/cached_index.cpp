@@ -1,4 +1,4 @@
-// The catalogue index kept beside the decoded table, and the one last used.
+// The catalogue index cached with the decoded table, and the one last used.
 //
 // The kept bytes: a fixed head (the row count, the grid columns the index was
 // made for, each key column's text size), then each key column's starts and
@@ -44,7 +44,7 @@ Head headOf(const Table& table, const GridColumns& columns) {
     return head;
 }
 
-std::shared_ptr<const CatalogueIndex> readKept(const TableCache::KeptBytes& kept,
+std::shared_ptr<const CatalogueIndex> readKept(const TableCache::CachedBytes& kept,
                                                const Table& table, const GridColumns& columns) {
     const std::span<const unsigned char> bytes = kept.bytes;
     Head head{};
@@ -106,7 +106,7 @@ std::shared_ptr<const CatalogueIndex> catalogueIndex(const std::shared_ptr<const
     if (!index || indexedTable.lock() != table) {
         index.reset();
         found = IndexSource::CacheFolder;
-        if (const auto kept = cache.loadBeside(key, table->name(), kKind))
+        if (const auto kept = cache.loadCompanion(key, table->name(), kKind))
             index = readKept(*kept, *table, columns);
         if (!index) {
             found = IndexSource::Made;
@@ -139,7 +139,7 @@ void keepCatalogueIndex(const CatalogueIndex& index, const Table& table, const G
         for (std::size_t s = 0; s < kSizeColumns; ++s)
             pieces.push_back(std::as_bytes(index.sizes(static_cast<SizeColumn>(s))));
         pieces.push_back(std::as_bytes(index.newModelOrder()));
-        if (cache.storeBeside(key, table.name(), kKind, pieces))
+        if (cache.storeCompanion(key, table.name(), kKind, pieces))
             return;
     } catch (...) {
         // Memory ran out: as for a failed writing, the next lookup tries again.

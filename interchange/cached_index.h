@@ -1,6 +1,6 @@
 // The catalogue index a lookup uses, made once per catalogue content: the one
 // this process holds when it is of the same table, else the one an earlier
-// process kept beside the decoded table in the cache folder, else made now
+// process cached with the decoded table in the cache folder, else made now
 // and kept there for the next.
 #pragma once
 

@@ -129,7 +129,7 @@ LookupResult InterchangeLookup::lookup(const LookupRequest& request) {
     // Kept as the table is: beside the output of a process that looks up
     // once, before returning in a window, so that the next lookup has the
     // processor to itself.
-    if (cache.keepsAnything() && index->startKeeping()) {
+    if (cache.cachesAnything() && index->startKeeping()) {
         auto keep = [=]() noexcept { keepCatalogueIndex(*index, *table, columns, cache, key); };
         if (m_once) {
             finishKeeping();

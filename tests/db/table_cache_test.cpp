@@ -267,7 +267,7 @@ TEST_F(TableCacheTest, OnlyTheNewestEntriesAndYoungTemporaryFilesStay) {
     writeBytes(unrelated, {1});
 
     // Each entry written a minute after the one before, the last one now.
-    const std::size_t stored = TableCache::kEntriesKept + 3;
+    const std::size_t stored = TableCache::kEntriesCached + 3;
     const auto start = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (std::size_t i = 0; i < stored; ++i) {
         const auto before = entries();
@@ -284,7 +284,7 @@ TEST_F(TableCacheTest, OnlyTheNewestEntriesAndYoungTemporaryFilesStay) {
         key.size = i;
         kept += cache.load(key, "ZQbearing") != nullptr;
     }
-    EXPECT_EQ(kept, TableCache::kEntriesKept);
+    EXPECT_EQ(kept, TableCache::kEntriesCached);
     ContentKey newest = kKey;
     newest.size = stored - 1;
     EXPECT_NE(cache.load(newest, "ZQbearing"), nullptr);
@@ -543,49 +543,49 @@ TEST_F(TableCacheTest, ConnectionUsesAnIntactEntryAndDecodesTheFileWhenTheEntryI
     EXPECT_EQ(cellsOf(*fromEntry), cellsOf(marked));
 }
 
-TEST_F(TableCacheTest, WhatIsKeptBesideAnEntryComesBackUnderItsOwnNamesOnlyAndGoesWithIt) {
+TEST_F(TableCacheTest, WhatIsCachedWithAnEntryComesBackUnderItsOwnNamesOnlyAndGoesWithIt) {
     const TableCache cache(m_dir);
     const std::vector<unsigned char> derived{1, 2, 3, 4, 5, 6, 7, 8, 9};
     const std::array<std::span<const std::byte>, 2> pieces{
         std::as_bytes(std::span(derived)).first(4), std::as_bytes(std::span(derived)).subspan(4)};
-    ASSERT_TRUE(cache.storeBeside(kKey, "ZQbearing", "index", pieces));
-    const auto kept = cache.loadBeside(kKey, "zqBEARING", "index");
+    ASSERT_TRUE(cache.storeCompanion(kKey, "ZQbearing", "index", pieces));
+    const auto kept = cache.loadCompanion(kKey, "zqBEARING", "index");
     ASSERT_TRUE(kept);
     EXPECT_TRUE(std::equal(kept->bytes.begin(), kept->bytes.end(), derived.begin(), derived.end()));
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(kept->bytes.data()) % 8, 0u);
     ContentKey other = kKey;
     other.size += 1;
-    EXPECT_FALSE(cache.loadBeside(other, "ZQbearing", "index"));
-    EXPECT_FALSE(cache.loadBeside(kKey, "ZQbearing", "other"));
-    EXPECT_FALSE(cache.loadBeside(kKey, "other", "index"));
+    EXPECT_FALSE(cache.loadCompanion(other, "ZQbearing", "index"));
+    EXPECT_FALSE(cache.loadCompanion(kKey, "ZQbearing", "other"));
+    EXPECT_FALSE(cache.loadCompanion(kKey, "other", "index"));
 
     const fs::path file = onlyEntry();
     std::vector<unsigned char> bytes = readBytes(file);
     bytes.back() ^= 1;
     writeBytes(file, bytes);
-    EXPECT_FALSE(cache.loadBeside(kKey, "ZQbearing", "index"));
+    EXPECT_FALSE(cache.loadCompanion(kKey, "ZQbearing", "index"));
 
     // Written before its table's entry, as a lookup may, it stays; once its
     // entry is pruned, it goes too. One of no entry goes when it is old.
-    ASSERT_TRUE(cache.storeBeside(kKey, "ZQbearing", "index", pieces));
+    ASSERT_TRUE(cache.storeCompanion(kKey, "ZQbearing", "index", pieces));
     ContentKey orphan = kKey;
     orphan.low += 1;
-    ASSERT_TRUE(cache.storeBeside(orphan, "ZQbearing", "index", pieces));
-    EXPECT_TRUE(cache.loadBeside(orphan, "ZQbearing", "index"));
+    ASSERT_TRUE(cache.storeCompanion(orphan, "ZQbearing", "index", pieces));
+    EXPECT_TRUE(cache.loadCompanion(orphan, "ZQbearing", "index"));
     for (const fs::path& e : entries())
         fs::last_write_time(e, fs::file_time_type::clock::now() - std::chrono::hours(1));
     const Table table = sampleTable();
     ASSERT_TRUE(cache.store(kKey, "ZQbearing", table));
-    EXPECT_TRUE(cache.loadBeside(kKey, "ZQbearing", "index"));
-    EXPECT_FALSE(cache.loadBeside(orphan, "ZQbearing", "index"));
+    EXPECT_TRUE(cache.loadCompanion(kKey, "ZQbearing", "index"));
+    EXPECT_FALSE(cache.loadCompanion(orphan, "ZQbearing", "index"));
     for (const fs::path& e : entries())
         fs::last_write_time(e, fs::file_time_type::clock::now() - std::chrono::hours(1));
-    for (std::size_t i = 0; i < TableCache::kEntriesKept; ++i) {
+    for (std::size_t i = 0; i < TableCache::kEntriesCached; ++i) {
         ContentKey newer = kKey;
         newer.high += i + 1;
         ASSERT_TRUE(cache.store(newer, "ZQbearing", table));
     }
     EXPECT_FALSE(cache.load(kKey, "ZQbearing"));
-    EXPECT_FALSE(cache.loadBeside(kKey, "ZQbearing", "index"));
-    EXPECT_EQ(entries().size(), TableCache::kEntriesKept);
+    EXPECT_FALSE(cache.loadCompanion(kKey, "ZQbearing", "index"));
+    EXPECT_EQ(entries().size(), TableCache::kEntriesCached);
 }
