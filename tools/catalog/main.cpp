@@ -7,8 +7,8 @@
 #include "tools/catalog/language.h"
 #include "tools/catalog/message.h"
 #include "tools/catalog/options.h"
-#include "tools/catalog/usage_text.h"
 #include "tools/catalog/search_commands.h"
+#include "tools/catalog/usage_text.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -103,5 +103,4 @@ using CommandLine = std::variant<HelpRequest, ImportOptions, ExportOptions, SqlO
 // second form. "--" ends the options. Throws UsageError.
 [[nodiscard]] CommandLine parseCommandLine(const std::vector<std::string>& args);
 
-
 } // namespace bearing::cli
