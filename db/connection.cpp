@@ -227,7 +227,7 @@ void Connection::waitForFingerprintAhead() const {
 }
 
 Connection::~Connection() {
-    finishKeeping();
+    finishCaching();
 }
 
 void Connection::disconnect() {
@@ -254,7 +254,7 @@ std::shared_ptr<const Table> Connection::table(std::string_view name) {
         const std::lock_guard lock(m_content->mutex);
         const auto [it, added] = m_content->tables.emplace(key, std::move(kept));
         if (added)
-            m_content->keptOrders[key] = std::move(keptSlots);
+            m_content->cachedOrders[key] = std::move(keptSlots);
         return it->second;
     }
     if (!m_database) {
@@ -287,13 +287,13 @@ std::shared_ptr<const Table> Connection::table(std::string_view name) {
     }
 }
 
-void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> used) noexcept {
+void Connection::cacheDecodedTables(Caching caching, std::optional<UsedOrder> used) noexcept {
     if (!m_content)
         return;
     try {
         // Writings done meanwhile are collected; one still going on writes
         // another entry file, and each appears whole.
-        std::erase_if(m_keeping, [](const std::future<void>& writing) {
+        std::erase_if(m_caching, [](const std::future<void>& writing) {
             return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         const TableCache cache(defaultCacheFolder());
@@ -326,8 +326,8 @@ void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> use
                     toOrder = used->key;
                     heldSlots.insert(orderSlot(used->key));
                 }
-                const auto kept = m_content->keptOrders.find(key);
-                if (kept != m_content->keptOrders.end() &&
+                const auto kept = m_content->cachedOrders.find(key);
+                if (kept != m_content->cachedOrders.end() &&
                     std::includes(kept->second.begin(), kept->second.end(), heldSlots.begin(),
                                   heldSlots.end()))
                     continue;
@@ -351,13 +351,13 @@ void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> use
                     if (!cache.store(key, each.name, *each.table))
                         continue;
                     const std::lock_guard lock(content->mutex);
-                    content->keptOrders[each.name] = each.orderSlots;
+                    content->cachedOrders[each.name] = each.orderSlots;
                 } catch (...) {
                     // Left for the next keeping, as a failed store is.
                 }
             }
         };
-        if (keeping == Keeping::BeforeReturning) {
+        if (caching == Caching::BeforeReturning) {
             write();
             return;
         }
@@ -365,22 +365,22 @@ void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> use
         if (writing.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
             writing.wait();
         else
-            m_keeping.push_back(std::move(writing));
+            m_caching.push_back(std::move(writing));
     } catch (...) {
         // Memory ran out before the writing could start: the tables stay
         // unkept until the next keeping.
     }
 }
 
-void Connection::waitForKeeping() const noexcept {
-    for (const std::future<void>& writing : m_keeping)
+void Connection::waitForCaching() const noexcept {
+    for (const std::future<void>& writing : m_caching)
         writing.wait();
 }
 
-void Connection::finishKeeping() noexcept {
-    for (const std::future<void>& writing : m_keeping)
+void Connection::finishCaching() noexcept {
+    for (const std::future<void>& writing : m_caching)
         writing.wait();
-    m_keeping.clear();
+    m_caching.clear();
 }
 
 } // namespace bearing

@@ -119,8 +119,9 @@ std::shared_ptr<const CatalogueIndex> catalogueIndex(const std::shared_ptr<const
     return index;
 }
 
-void keepCatalogueIndex(const CatalogueIndex& index, const Table& table, const GridColumns& columns,
-                        const TableCache& cache, const ContentKey& key) noexcept {
+void cacheCatalogueIndex(const CatalogueIndex& index, const Table& table,
+                         const GridColumns& columns, const TableCache& cache,
+                         const ContentKey& key) noexcept {
     try {
         Head head = headOf(table, columns);
         const std::array<unsigned char, 8> zeros{};
@@ -144,7 +145,7 @@ void keepCatalogueIndex(const CatalogueIndex& index, const Table& table, const G
     } catch (...) {
         // Memory ran out: as for a failed writing, the next lookup tries again.
     }
-    index.keepingFailed();
+    index.cachingFailed();
 }
 
 } // namespace bearing::interchange

@@ -27,10 +27,11 @@ catalogueIndex(const std::shared_ptr<const Table>& table, const GridColumns& col
                const TableCache& cache, const ContentKey& key, IndexSource* source = nullptr);
 
 // Writes `index`, made from `table`, to `cache`, once its caller has claimed
-// the writing with CatalogueIndex::startKeeping(); a writing that fails gives
+// the writing with CatalogueIndex::startCaching(); a writing that fails gives
 // the claim back for the next lookup. Never throws: without it a later
 // process only makes the index again.
-void keepCatalogueIndex(const CatalogueIndex& index, const Table& table, const GridColumns& columns,
-                        const TableCache& cache, const ContentKey& key) noexcept;
+void cacheCatalogueIndex(const CatalogueIndex& index, const Table& table,
+                         const GridColumns& columns, const TableCache& cache,
+                         const ContentKey& key) noexcept;
 
 } // namespace bearing::interchange

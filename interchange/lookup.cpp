@@ -123,17 +123,17 @@ LookupResult InterchangeLookup::lookup(const LookupRequest& request) {
         key = m_connection.connectedContent();
         index = catalogueIndex(table, columns, cache, key, &m_indexSource);
         result = LookupResult(read, table, columns, findMatches(read, *table, columns, *index));
-        m_connection.keepDecodedTables(m_once ? Connection::Keeping::Beside
-                                              : Connection::Keeping::BeforeReturning);
+        m_connection.cacheDecodedTables(m_once ? Connection::Caching::Beside
+                                               : Connection::Caching::BeforeReturning);
     });
     // Kept as the table is: beside the output of a process that looks up
     // once, before returning in a window, so that the next lookup has the
     // processor to itself.
-    if (cache.cachesAnything() && index->startKeeping()) {
-        auto keep = [=]() noexcept { keepCatalogueIndex(*index, *table, columns, cache, key); };
+    if (cache.cachesAnything() && index->startCaching()) {
+        auto keep = [=]() noexcept { cacheCatalogueIndex(*index, *table, columns, cache, key); };
         if (m_once) {
-            finishKeeping();
-            m_keeping = startBeside(std::move(keep));
+            finishCaching();
+            m_caching = startBeside(std::move(keep));
         } else {
             keep();
         }
@@ -141,9 +141,9 @@ LookupResult InterchangeLookup::lookup(const LookupRequest& request) {
     return result;
 }
 
-void InterchangeLookup::finishKeeping() noexcept {
-    if (m_keeping.valid())
-        m_keeping.wait();
+void InterchangeLookup::finishCaching() noexcept {
+    if (m_caching.valid())
+        m_caching.wait();
 }
 
 } // namespace bearing::interchange

@@ -159,7 +159,7 @@ class InterchangeLookup {
   public:
     InterchangeLookup(Connection& connection, CatalogueRunView& view)
         : m_connection(connection), m_view(view) {}
-    ~InterchangeLookup() { finishKeeping(); }
+    ~InterchangeLookup() { finishCaching(); }
     InterchangeLookup(const InterchangeLookup&) = delete;
     InterchangeLookup& operator=(const InterchangeLookup&) = delete;
 
@@ -180,14 +180,14 @@ class InterchangeLookup {
 
   private:
     // Waits until the index a lookup made is written to the cache folder.
-    void finishKeeping() noexcept;
+    void finishCaching() noexcept;
 
     Connection& m_connection;
     CatalogueRunView& m_view;
     std::chrono::milliseconds m_lockTimeout = kLockTimeout;
     bool m_once = false;
     IndexSource m_indexSource = IndexSource::Made;
-    std::future<void> m_keeping;
+    std::future<void> m_caching;
 };
 
 } // namespace bearing::interchange

@@ -408,7 +408,7 @@ TEST_F(TableCacheTest, ConnectionKeepsTheDecodedTableAndALaterConnectionReadsIt)
         c.connect();
         const auto t = c.table("zqbearing");
         ASSERT_NE(t, nullptr);
-        c.keepDecodedTables();
+        c.cacheDecodedTables();
     }
     const fs::path entry = m_dir / "bearing-lookup";
     ASSERT_EQ(std::distance(fs::directory_iterator(entry), {}), 1);
@@ -419,12 +419,12 @@ TEST_F(TableCacheTest, ConnectionKeepsTheDecodedTableAndALaterConnectionReadsIt)
     Connection again = connectionTo(file);
     again.connect();
     (void)again.table("ZQbearing");
-    again.keepDecodedTables();
+    again.cacheDecodedTables();
     EXPECT_EQ(fs::last_write_time(fs::directory_iterator(entry)->path()),
               written - std::chrono::hours(1));
 }
 
-// Keeping beside the caller: an order a later search adds while the table is written waits for
+// Caching beside the caller: an order a later search adds while the table is written waits for
 // the next keeping, and the entry holds the table as it stood.
 TEST_F(TableCacheTest, KeepingWritesTheTableAsItStoodAndAddsLaterOrdersNextTime) {
     const ScopedEnv xdg("XDG_CACHE_HOME", m_dir.c_str());
@@ -439,16 +439,16 @@ TEST_F(TableCacheTest, KeepingWritesTheTableAsItStoodAndAddsLaterOrdersNextTime)
     c.connect();
     const auto t = c.table("zqbearing");
     ASSERT_NE(t, nullptr);
-    c.keepDecodedTables(Connection::Keeping::Beside);
+    c.cacheDecodedTables(Connection::Caching::Beside);
     (void)tableOrder(*t, SortKey{0, SortDirection::Descending});
-    c.finishKeeping();
+    c.finishCaching();
     auto kept = cache.load(key, "ZQbearing");
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(cellsOf(*kept), cellsOf(*t));
     EXPECT_TRUE(kept->orders().empty());
 
-    c.keepDecodedTables(Connection::Keeping::Beside);
-    c.finishKeeping();
+    c.cacheDecodedTables(Connection::Caching::Beside);
+    c.finishCaching();
     kept = cache.load(key, "ZQbearing");
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->orders().size(), 1u);
@@ -478,7 +478,7 @@ TEST_F(TableCacheTest, OneSearchLeavesItsStatementsOrderKept) {
     rs.setPlan(kOneSearchOnly);
     rs.setStatementLines(statement);
     rs.open();
-    c.finishKeeping();
+    c.finishCaching();
     EXPECT_EQ(rs.recordCount(), 4u);
     EXPECT_TRUE(rs.table().orders().empty());
     const auto kept = TableCache(m_dir / "bearing-lookup").load(key, "ZQbearing");
@@ -495,7 +495,7 @@ TEST_F(TableCacheTest, OneSearchLeavesItsStatementsOrderKept) {
     again.setPlan(kOneSearchOnly);
     again.setStatementLines(statement);
     again.open();
-    c.finishKeeping();
+    c.finishCaching();
     EXPECT_EQ(fs::last_write_time(entry), written);
 }
 
@@ -527,7 +527,7 @@ TEST_F(TableCacheTest, ConnectionUsesAnIntactEntryAndDecodesTheFileWhenTheEntryI
     EXPECT_EQ(cellsOf(*t), cellsOf(*decoded));
 
     // Rewritten whole by the connection that decoded the file, it is read back by the next one.
-    c.keepDecodedTables();
+    c.cacheDecodedTables();
     const auto kept = cache.load(key, "ZQbearing");
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(cellsOf(*kept), cellsOf(*decoded));

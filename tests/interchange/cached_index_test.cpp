@@ -68,8 +68,8 @@ class CachedIndex : public ::testing::Test {
     // The index a process makes for `table` and keeps.
     std::shared_ptr<const CatalogueIndex> makeAndKeep(const std::shared_ptr<const Table>& table) {
         const auto index = catalogueIndex(table, gridColumnsOf(*table), m_cache, kKey);
-        EXPECT_TRUE(index->startKeeping()) << "made, not read from the folder";
-        keepCatalogueIndex(*index, *table, gridColumnsOf(*table), m_cache, kKey);
+        EXPECT_TRUE(index->startCaching()) << "made, not read from the folder";
+        cacheCatalogueIndex(*index, *table, gridColumnsOf(*table), m_cache, kKey);
         return index;
     }
 
@@ -86,7 +86,7 @@ TEST_F(CachedIndex, LaterProcessReadsBackTheIndexItWouldMake) {
     const auto table = bearings();
     const auto kept = catalogueIndex(table, gridColumnsOf(*table), m_cache, kKey);
     ASSERT_NE(kept, made);
-    EXPECT_FALSE(kept->startKeeping()) << "read from the folder, so kept already";
+    EXPECT_FALSE(kept->startCaching()) << "read from the folder, so kept already";
     expectSameIndex(*kept, *made);
     EXPECT_EQ(catalogueIndex(table, gridColumnsOf(*table), m_cache, kKey), kept);
 }
@@ -96,14 +96,14 @@ TEST_F(CachedIndex, IndexKeptForAnotherTableUnderTheSameContentIsMadeAnew) {
     (void)makeAndKeep(bearings());
     const auto longer = bearings(2);
     const auto index = catalogueIndex(longer, gridColumnsOf(*longer), m_cache, kKey);
-    ASSERT_TRUE(index->startKeeping());
+    ASSERT_TRUE(index->startCaching());
     expectSameIndex(*index, CatalogueIndex(*longer, gridColumnsOf(*longer)));
-    keepCatalogueIndex(*index, *longer, gridColumnsOf(*longer), m_cache, kKey);
+    cacheCatalogueIndex(*index, *longer, gridColumnsOf(*longer), m_cache, kKey);
 
     GridColumns swapped = gridColumnsOf(*longer);
     std::swap(swapped[0], swapped[1]);
     const auto other = bearings(2);
     const auto swappedIndex = catalogueIndex(other, swapped, m_cache, kKey);
-    EXPECT_TRUE(swappedIndex->startKeeping());
+    EXPECT_TRUE(swappedIndex->startCaching());
     EXPECT_EQ(swappedIndex->keys(KeyColumn::NewModel).key(0), "180204");
 }

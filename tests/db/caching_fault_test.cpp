@@ -1,4 +1,4 @@
-// Keeping decoded tables when memory runs out on the thread that writes them: the search goes on
+// Caching decoded tables when memory runs out on the thread that writes them: the search goes on
 // with its rows, the connection ends quietly, and what was not kept is kept by a later search.
 // The allocation of one size fails on any thread but the test's own, as an order of every row
 // would under memory pressure; this program replaces the global operator new to do it.
@@ -69,13 +69,13 @@ const std::string kOrdered = R"(select * from zqbearing where wjin like "5%" ord
 const std::string kOther = R"(select * from zqbearing where wjin like "6%")";
 const SortKey kByModel{0, SortDirection::Ascending};
 
-class KeepingFaultTest : public ::testing::Test {
+class CachingFaultTest : public ::testing::Test {
   protected:
     void SetUp() override {
         g_testThread = std::this_thread::get_id();
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         m_dir = fs::temp_directory_path() /
-                ("keeping_fault_test_" + std::to_string(::getpid()) + "_" + name);
+                ("caching_fault_test_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         const char* old = std::getenv("XDG_CACHE_HOME");
@@ -111,7 +111,7 @@ class KeepingFaultTest : public ::testing::Test {
     }
 
     // The entry kept for the catalogue; nullptr when there is none.
-    std::shared_ptr<const Table> keptEntry() const {
+    std::shared_ptr<const Table> cachedEntry() const {
         return TableCache(m_dir / "bearing-lookup")
             .load(contentKey(m_bytes.data() + 16, m_bytes.size() - 16), "ZQbearing");
     }
@@ -126,7 +126,7 @@ class KeepingFaultTest : public ::testing::Test {
     // Until the writing has met its failure and handed it back, its end left for the connection
     // to collect.
     static void waitForTheFailure(const Connection& connection) {
-        connection.waitForKeeping();
+        connection.waitForCaching();
         ASSERT_TRUE(g_failed);
     }
 
@@ -138,7 +138,7 @@ class KeepingFaultTest : public ::testing::Test {
 
 } // namespace
 
-TEST_F(KeepingFaultTest, SearchAfterAFailedKeepingLoadsEveryRow) {
+TEST_F(CachingFaultTest, SearchAfterAFailedKeepingLoadsEveryRow) {
     ResultSet rs(m_connection);
     g_failingSize = kOrderBytes;
     openOnce(rs, kOrdered);
@@ -149,10 +149,10 @@ TEST_F(KeepingFaultTest, SearchAfterAFailedKeepingLoadsEveryRow) {
     EXPECT_NO_THROW(openOnce(next, kOther));
     EXPECT_TRUE(next.isOpen());
     EXPECT_EQ(next.recordCount(), expectedCount(kOther));
-    EXPECT_NO_THROW(m_connection.finishKeeping());
+    EXPECT_NO_THROW(m_connection.finishCaching());
 }
 
-TEST_F(KeepingFaultTest, ConnectionEndsQuietlyWithAFailedKeepingPending) {
+TEST_F(CachingFaultTest, ConnectionEndsQuietlyWithAFailedKeepingPending) {
     {
         Connection c;
         c.setConnectionText(m_connection.connectionText());
@@ -161,23 +161,23 @@ TEST_F(KeepingFaultTest, ConnectionEndsQuietlyWithAFailedKeepingPending) {
         openOnce(rs, kOrdered);
         waitForTheFailure(c);
     }
-    EXPECT_EQ(keptEntry(), nullptr);
+    EXPECT_EQ(cachedEntry(), nullptr);
 }
 
 // The order is noted as kept only once it is written: the search after the failure writes it.
-TEST_F(KeepingFaultTest, OrderThatFailedToBeKeptIsKeptByTheNextSearch) {
+TEST_F(CachingFaultTest, OrderThatFailedToBeKeptIsKeptByTheNextSearch) {
     ResultSet rs(m_connection);
     g_failingSize = kOrderBytes;
     openOnce(rs, kOrdered);
-    EXPECT_NO_THROW(m_connection.finishKeeping());
+    EXPECT_NO_THROW(m_connection.finishCaching());
     ASSERT_TRUE(g_failed);
-    EXPECT_EQ(keptEntry(), nullptr);
+    EXPECT_EQ(cachedEntry(), nullptr);
 
     g_failingSize = 0;
     ResultSet again(m_connection);
     openOnce(again, kOrdered);
-    m_connection.finishKeeping();
-    const auto kept = keptEntry();
+    m_connection.finishCaching();
+    const auto kept = cachedEntry();
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(keptTableOrder(*kept, kByModel));
 }
