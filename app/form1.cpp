@@ -1,12 +1,13 @@
 // The main window: layout, hints, start-up events and the search handler.
 #include "app/form1.h"
 
-#include "app/caption_tabs.h"
-#include "app/drop_down_box.h"
-#include "app/error_report.h"
 #include "app/interchange_page.h"
-#include "app/result_grid_model.h"
-#include "app/wrapping_menu_bar.h"
+#include "app/widgets/caption_tabs.h"
+#include "app/widgets/drop_down_box.h"
+#include "app/widgets/error_report.h"
+#include "app/widgets/page_run_view.h"
+#include "app/widgets/result_grid_model.h"
+#include "app/widgets/wrapping_menu_bar.h"
 #include "browse/brands_page.h"
 #include "browse/charts.h"
 #include "browse/news_page.h"
@@ -14,7 +15,7 @@
 #include "browse/vendor_link_panel.h"
 #include "browse/vendor_menu.h"
 #include "browse/vendor_page.h"
-#include "search/catalogue.h"
+#include "catalogue/catalogue_layout.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,10 +26,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -132,6 +131,11 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<Shell> shell, std::unique_ptr<We
 
     buildSearchPage(m_tabSheet1);
     buildResultPages(m_tabSheet1, std::move(chooseSaveFile));
+    m_runView = new PageRunView(this);
+    m_runView->setObjectName("SearchRunView");
+    connect(m_runView, &PageRunView::resultCaption, this, [this](const QString& caption) {
+        m_pageControl2->setCaption(m_pageControl2->indexOf(m_ccfind), caption);
+    });
     connectResultGrid();
     buildStatusRow(m_client);
     buildTabOrder();
@@ -260,41 +264,14 @@ void TForm1::BitBtn1Click() {
     SearchCriteria criteria;
     criteria.modelText = m_edit1->text().toStdString();
     criteria.searchMode = m_comboBox3->currentIndex();
-    criteria.outerDiameter = m_edit3->text().toStdString();
     criteria.innerDiameter = m_edit4->text().toStdString();
+    criteria.outerDiameter = m_edit3->text().toStdString();
     criteria.height = m_edit5->text().toStdString();
     criteria.brand = m_comboBox1->currentText().toStdString();
     criteria.type = m_comboBox2->currentText().toStdString();
-    SearchRun search(m_connection, m_resultSet, *this);
+    SearchRun search(m_connection, m_resultSet, *m_runView);
     search.setLockTimeout(kWindowLockTimeout);
-    const auto restoreCursor = qScopeGuard([this] {
-        if (std::exchange(m_busyCursor, false))
-            QApplication::restoreOverrideCursor();
-    });
-    // The first search may decode the whole catalogue, which takes a moment
-    // on a large one; later searches reuse it.
-    if (!std::exchange(m_searched, true))
-        showBusyCursor();
-    search.run(criteria);
-}
-
-void TForm1::showConnectionFailure() {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kConnectionFailureTitle),
-                    QString::fromUtf8(kConnectionFailureText), QMessageBox::Ok, this);
-    box.exec();
-}
-
-void TForm1::waitingForOtherRun() {
-    showBusyCursor();
-}
-
-void TForm1::showBusyCursor() {
-    if (!std::exchange(m_busyCursor, true))
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void TForm1::setResultCaption(const std::string& caption) {
-    m_pageControl2->setCaption(m_pageControl2->indexOf(m_ccfind), QString::fromStdString(caption));
+    m_runView->runShowingBusy([&] { search.run(criteria); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

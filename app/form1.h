@@ -1,8 +1,8 @@
 // TForm1: the main window, its search page, status row and the handlers that forward to search/.
 #pragma once
 
-#include "app/anchors.h"
-#include "app/result_grid.h"
+#include "app/widgets/anchors.h"
+#include "app/widgets/result_grid.h"
 #include "browse/desktop_shell.h"
 #include "browse/engine_web_view.h"
 #include "db/connection.h"
@@ -21,13 +21,14 @@ class QTabWidget;
 namespace bearing {
 
 class CaptionTabs;
+class PageRunView;
 class DropDownBox;
 class InterchangePage;
 class NewsPage;
 
 inline constexpr const char* kWindowCaption = "轴承型号查询V2.01";
 
-class TForm1 : public QMainWindow, private SearchRunView {
+class TForm1 : public QMainWindow {
   public:
     // `shell` opens the vendor links, `webBrowser` shows the news page, `chooseSaveFile` asks
     // where an export goes.
@@ -86,12 +87,6 @@ class TForm1 : public QMainWindow, private SearchRunView {
     void changeEvent(QEvent* event) override;
 
   private:
-    void showConnectionFailure() override;
-    void setResultCaption(const std::string& caption) override;
-    // Shows the busy cursor until the search ends.
-    void waitingForOtherRun() override;
-    void showBusyCursor();
-
     void buildSearchPage(QWidget* page);
     void buildResultPages(QWidget* page, SaveFileChooser chooseSaveFile);
     void buildStatusRow(QWidget* client);
@@ -123,8 +118,7 @@ class TForm1 : public QMainWindow, private SearchRunView {
     std::unique_ptr<Shell> m_shell;
     Connection m_connection;
     ResultSet m_resultSet{m_connection};
-    bool m_busyCursor = false;
-    bool m_searched = false;
+    PageRunView* m_runView = nullptr;
 
     QWidget* m_client = nullptr;
     Anchors* m_anchors = nullptr;

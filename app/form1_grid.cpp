@@ -2,9 +2,9 @@
 // grid does the work; the form runs the handlers so that a failure is reported in its own way.
 #include "app/form1.h"
 
-#include "app/drop_down_box.h"
-#include "app/error_report.h"
-#include "search/catalogue.h"
+#include "app/widgets/drop_down_box.h"
+#include "app/widgets/error_report.h"
+#include "catalogue/catalogue_layout.h"
 #include "search/sort_state.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // the offer an empty search result makes, and the page's own keys while it is showing.
 #include "app/form1.h"
 
-#include "app/error_report.h"
 #include "app/interchange_page.h"
+#include "app/widgets/error_report.h"
 
 #include <QAction>
 #include <QItemSelectionModel>

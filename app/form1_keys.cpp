@@ -4,10 +4,10 @@
 // and each works the form's own controls; matching a key to a command is KeyboardCommands' job.
 #include "app/form1.h"
 
-#include "app/drop_down_box.h"
-#include "app/error_report.h"
-#include "app/input_rules.h"
-#include "app/keyboard_commands.h"
+#include "app/widgets/drop_down_box.h"
+#include "app/widgets/error_report.h"
+#include "app/widgets/input_rules.h"
+#include "app/widgets/keyboard_commands.h"
 
 #include <QAction>
 #include <QKeyEvent>

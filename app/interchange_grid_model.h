@@ -2,7 +2,7 @@
 // is off, then the catalogue's seven columns, in rank order or the order of a title click.
 #pragma once
 
-#include "app/grid_model.h"
+#include "app/widgets/grid_model.h"
 #include "interchange/lookup.h"
 #include "interchange/result_columns.h"
 

@@ -1,27 +1,25 @@
 // InterchangePage: the page's controls and their wiring to the interchange lookup.
 #include "app/interchange_page.h"
 
-#include "app/anchors.h"
-#include "app/caption_tabs.h"
 #include "app/column_fit.h"
-#include "app/error_report.h"
 #include "app/export_name.h"
 #include "app/interchange_grid_model.h"
+#include "app/widgets/anchors.h"
+#include "app/widgets/caption_tabs.h"
+#include "app/widgets/error_report.h"
+#include "app/widgets/page_run_view.h"
 #include "interchange/match_explanation.h"
 #include "interchange/result_columns.h"
 #include "search/sort_state.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShowEvent>
 
 #include <utility>
@@ -74,7 +72,7 @@ QLineEdit* labelledBox(QWidget* page, const char* name, const char* caption, con
 
 InterchangePage::InterchangePage(Connection& connection, Anchors& anchors,
                                  SaveFileChooser chooseSaveFile, QWidget* parent)
-    : QWidget(parent), m_lookup(connection, *this) {
+    : QWidget(parent), m_runView(new PageRunView(this)), m_lookup(connection, *m_runView) {
     setObjectName("InterchangePage");
     setAccessibleName(QString::fromUtf8("轴承互换查询"));
     m_lookup.setLockTimeout(kWindowLockTimeout);
@@ -299,17 +297,13 @@ void InterchangePage::runLookup(const std::string& startingType) {
     request.startingType = startingType;
     // Input that cannot be looked up is refused before the busy cursor or the catalogue.
     static_cast<void>(interchange::readRequest(request));
-    const auto restoreCursor = qScopeGuard([this] {
-        if (std::exchange(m_busyCursor, false))
-            QApplication::restoreOverrideCursor();
-    });
     // The first lookup decodes the catalogue unless a search has, and makes its keys and
     // sorted sizes: a moment on a large catalogue. Later lookups reuse them.
-    if (!std::exchange(m_lookedUp, true))
-        showBusyCursor();
-    interchange::LookupResult result = m_lookup.lookup(request);
-    m_query = queryWords();
-    showResult(std::move(result));
+    m_runView->runShowingBusy([&] {
+        interchange::LookupResult result = m_lookup.lookup(request);
+        m_query = queryWords();
+        showResult(std::move(result));
+    });
 }
 
 void InterchangePage::titleClicked(int column) {
@@ -354,23 +348,6 @@ void InterchangePage::explainCurrentRow() {
     else
         line = QString::fromUtf8("选中一行，这里说明它的型号：基本型号和每个后缀的含义。");
     m_explanation->setText(line);
-}
-
-void InterchangePage::showConnectionFailure() {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kConnectionFailureTitle),
-                    QString::fromUtf8(kConnectionFailureText), QMessageBox::Ok, window());
-    box.exec();
-}
-
-void InterchangePage::setResultCaption(const std::string&) {}
-
-void InterchangePage::waitingForOtherRun() {
-    showBusyCursor();
-}
-
-void InterchangePage::showBusyCursor() {
-    if (!std::exchange(m_busyCursor, true))
-        QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 } // namespace bearing

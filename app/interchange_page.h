@@ -3,10 +3,10 @@
 // with the reason it is there, and the selected row's designation is explained under the grid.
 #pragma once
 
-#include "app/result_grid.h"
+#include "app/widgets/result_grid.h"
+#include "catalogue/catalogue_run.h"
 #include "db/connection.h"
 #include "interchange/lookup.h"
-#include "search/search_run.h"
 
 #include <QWidget>
 
@@ -19,8 +19,9 @@ namespace bearing {
 class Anchors;
 class CaptionTabs;
 class InterchangeGridModel;
+class PageRunView;
 
-class InterchangePage : public QWidget, private SearchRunView {
+class InterchangePage : public QWidget {
     // Found by its type, as the benchmark finds it.
     Q_OBJECT
 
@@ -59,12 +60,6 @@ class InterchangePage : public QWidget, private SearchRunView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void showConnectionFailure() override;
-    // A lookup's caption comes with its result, not from the run.
-    void setResultCaption(const std::string& caption) override;
-    void waitingForOtherRun() override;
-    void showBusyCursor();
-
     void buildInputs(Anchors& anchors);
     void buildResult(Anchors& anchors, SaveFileChooser chooseSaveFile);
     void connectControls();
@@ -86,9 +81,9 @@ class InterchangePage : public QWidget, private SearchRunView {
     // Writes the result as an Excel workbook to a file the user chooses.
     void exportWorkbook();
 
+    // A lookup's caption comes with its result, not from the run.
+    PageRunView* m_runView;
     interchange::InterchangeLookup m_lookup;
-    bool m_lookedUp = false;
-    bool m_busyCursor = false;
     std::string m_sortExpression;
     // Export file names begin with the page's name.
     static constexpr const char* kExportPrefix = "轴承互换查询";

@@ -2,7 +2,7 @@
 // sized to the rows and the first row marked.
 #include "app/interchange_page.h"
 
-#include "app/caption_tabs.h"
+#include "app/widgets/caption_tabs.h"
 #include "app/column_fit.h"
 #include "app/export_name.h"
 #include "app/interchange_grid_model.h"

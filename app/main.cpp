@@ -1,8 +1,8 @@
 // Start-up of bearing-lookup: the application object, its title, the main window and the event
 // loop.
-#include "app/error_report.h"
 #include "app/form1.h"
 #include "app/toolkit_language.h"
+#include "app/widgets/error_report.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // Draws the three chart pictures of the browse pages; run by hand, its JPEG output is committed.
-#include "search/catalogue.h"
+#include "catalogue/catalogue_layout.h"
 
 #include <QDir>
 #include <QFont>

@@ -5,7 +5,7 @@
 #include "db/connection.h"
 #include "interchange/batch_lookup.h"
 #include "interchange/enquiry_file.h"
-#include "search/search_run.h"
+#include "catalogue/catalogue_run.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,7 +17,7 @@
 namespace {
 
 // A connection failure would otherwise time a lookup that measured nothing.
-class BenchView : public bearing::SearchRunView {
+class BenchView : public bearing::CatalogueRunView {
   public:
     void showConnectionFailure() override { failed = true; }
     void setResultCaption(const std::string&) override {}

@@ -1,9 +1,9 @@
 // bench-interchange: times interchange lookups inside one process on bde.mdb in
 // the current directory, each through the guarded run as the window runs them.
 #include "bench/bench_options.h"
+#include "catalogue/catalogue_run.h"
 #include "db/connection.h"
 #include "interchange/lookup.h"
-#include "search/search_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,7 +31,7 @@ const std::vector<Workload>& workloads() {
 }
 
 // A connection failure would otherwise time a lookup that measured nothing.
-class BenchView : public bearing::SearchRunView {
+class BenchView : public bearing::CatalogueRunView {
   public:
     void showConnectionFailure() override { failed = true; }
     void setResultCaption(const std::string&) override {}

@@ -1,8 +1,8 @@
 // bench-make-catalogue: a large catalogue grown from the bundled sample, so that benchmarks see
 // real text lengths and value mixes.
+#include "catalogue/catalogue_layout.h"
 #include "jet/jet_writer.h"
 #include "platform/file_io.h"
-#include "search/catalogue.h"
 
 #include <array>
 #include <charconv>

@@ -58,7 +58,7 @@ long long bytesWrittenToStorage() {
 }
 
 // A connection failure would otherwise time a run that measured nothing.
-class BenchView : public bearing::SearchRunView {
+class BenchView : public bearing::CatalogueRunView {
   public:
     void showConnectionFailure() override { failed = true; }
     void setResultCaption(const std::string&) override {}

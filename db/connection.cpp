@@ -5,7 +5,7 @@
 #include "jet/file_signature.h"
 #include "platform/beside.h"
 #include "platform/file_io.h"
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 
@@ -19,21 +19,8 @@ namespace bearing {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
-std::string lowerAscii(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    });
-    return out;
-}
+// Connection text pairs are padded with spaces and tabs.
+constexpr std::string_view kPadding = " \t";
 
 constexpr std::string_view kJetProvider = "microsoft.jet.oledb.4.0";
 
@@ -55,8 +42,8 @@ std::string Connection::value(std::string_view key) const {
         const auto eq = pair.find('=');
         if (eq == std::string_view::npos)
             continue;
-        if (equalsIgnoringAsciiCase(trimmed(pair.substr(0, eq)), key))
-            return std::string(trimmed(pair.substr(eq + 1)));
+        if (equalsIgnoringAsciiCase(trimmed(pair.substr(0, eq), kPadding), key))
+            return std::string(trimmed(pair.substr(eq + 1), kPadding));
     }
     return {};
 }
@@ -165,7 +152,7 @@ std::shared_ptr<Connection::DecodedContent> adoptContent(const ContentKey& key) 
 void Connection::connect() {
     if (m_connected)
         return;
-    if (lowerAscii(provider()) != kJetProvider)
+    if (asciiLowered(provider()) != kJetProvider)
         throw ConnectionError(
             QCoreApplication::translate(
                 "Connection",
@@ -234,8 +221,13 @@ void Connection::fingerprintAhead(const std::string& file) {
                           })};
 }
 
+void Connection::waitForFingerprintAhead() const {
+    if (m_ahead)
+        m_ahead->key.wait();
+}
+
 Connection::~Connection() {
-    finishKeeping();
+    finishCaching();
 }
 
 void Connection::disconnect() {
@@ -249,7 +241,7 @@ std::shared_ptr<const Table> Connection::table(std::string_view name) {
     if (!m_connected)
         throw ConnectionError(
             QCoreApplication::translate("Connection", "数据库连接没有打开。").toStdString());
-    const std::string key = lowerAscii(name);
+    const std::string key = asciiLowered(name);
     {
         const std::lock_guard lock(m_content->mutex);
         if (const auto it = m_content->tables.find(key); it != m_content->tables.end())
@@ -262,7 +254,7 @@ std::shared_ptr<const Table> Connection::table(std::string_view name) {
         const std::lock_guard lock(m_content->mutex);
         const auto [it, added] = m_content->tables.emplace(key, std::move(kept));
         if (added)
-            m_content->keptOrders[key] = std::move(keptSlots);
+            m_content->cachedOrders[key] = std::move(keptSlots);
         return it->second;
     }
     if (!m_database) {
@@ -295,17 +287,17 @@ std::shared_ptr<const Table> Connection::table(std::string_view name) {
     }
 }
 
-void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> used) noexcept {
+void Connection::cacheDecodedTables(Caching caching, std::optional<UsedOrder> used) noexcept {
     if (!m_content)
         return;
     try {
         // Writings done meanwhile are collected; one still going on writes
         // another entry file, and each appears whole.
-        std::erase_if(m_keeping, [](const std::future<void>& writing) {
+        std::erase_if(m_caching, [](const std::future<void>& writing) {
             return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         const TableCache cache(defaultCacheFolder());
-        if (!cache.keepsAnything())
+        if (!cache.cachesAnything())
             return;
         // Each table is written as it stands now: a view of its cells and of
         // the orders it holds, which later searches may add to while it is
@@ -334,8 +326,8 @@ void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> use
                     toOrder = used->key;
                     heldSlots.insert(orderSlot(used->key));
                 }
-                const auto kept = m_content->keptOrders.find(key);
-                if (kept != m_content->keptOrders.end() &&
+                const auto kept = m_content->cachedOrders.find(key);
+                if (kept != m_content->cachedOrders.end() &&
                     std::includes(kept->second.begin(), kept->second.end(), heldSlots.begin(),
                                   heldSlots.end()))
                     continue;
@@ -359,13 +351,13 @@ void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> use
                     if (!cache.store(key, each.name, *each.table))
                         continue;
                     const std::lock_guard lock(content->mutex);
-                    content->keptOrders[each.name] = each.orderSlots;
+                    content->cachedOrders[each.name] = each.orderSlots;
                 } catch (...) {
                     // Left for the next keeping, as a failed store is.
                 }
             }
         };
-        if (keeping == Keeping::BeforeReturning) {
+        if (caching == Caching::BeforeReturning) {
             write();
             return;
         }
@@ -373,17 +365,22 @@ void Connection::keepDecodedTables(Keeping keeping, std::optional<UsedOrder> use
         if (writing.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
             writing.wait();
         else
-            m_keeping.push_back(std::move(writing));
+            m_caching.push_back(std::move(writing));
     } catch (...) {
         // Memory ran out before the writing could start: the tables stay
         // unkept until the next keeping.
     }
 }
 
-void Connection::finishKeeping() noexcept {
-    for (const std::future<void>& writing : m_keeping)
+void Connection::waitForCaching() const noexcept {
+    for (const std::future<void>& writing : m_caching)
         writing.wait();
-    m_keeping.clear();
+}
+
+void Connection::finishCaching() noexcept {
+    for (const std::future<void>& writing : m_caching)
+        writing.wait();
+    m_caching.clear();
 }
 
 } // namespace bearing

@@ -35,7 +35,7 @@ class Connection {
     Connection() = default;
     Connection(Connection&&) = default;
     Connection& operator=(Connection&&) = default;
-    // Finishes keeping what keepDecodedTables() started.
+    // Finishes keeping what cacheDecodedTables() started.
     ~Connection();
 
     void setConnectionText(std::string text) { m_text = std::move(text); }
@@ -63,6 +63,9 @@ class Connection {
     // fails is forgotten: connect() then reads the file itself, and reports
     // what is wrong with it then.
     void fingerprintAhead(const std::string& file);
+    // Waits until the fingerprint fingerprintAhead() started has ended, taken or failed, and
+    // leaves it for connect(); returns at once when none was started.
+    void waitForFingerprintAhead() const;
     [[nodiscard]] bool connected() const { return m_connected; }
     // The fingerprint of the content connected to, under which what is
     // derived from its tables is kept in the cache folder.
@@ -75,11 +78,11 @@ class Connection {
     // this process or, through the user's cache folder, in a later one.
     [[nodiscard]] std::shared_ptr<const Table> table(std::string_view name);
 
-    // Keeps the tables decoded so far, with the orders computed on them, in
+    // Caches the tables decoded so far, with the orders computed on them, in
     // the cache folder for later processes; writes only what the folder does
     // not hold yet. Never throws: without the cache a search is only slower,
-    // and whatever fails to be kept (a full disk, memory running out while
-    // the order is computed) is tried again by the next keeping.
+    // and whatever fails to be cached (a full disk, memory running out while
+    // the order is computed) is tried again by the next caching.
     // Written before returning, so that a search that follows has the
     // processor to itself, or, for a process that only shows the rows and
     // ends, beside it while it does (at once when no thread can be started);
@@ -88,15 +91,18 @@ class Connection {
     // with it even where the statement only sorted its matches: the writing
     // orders every row first, so that the next process on this content
     // filters the order instead of sorting.
-    enum class Keeping : std::uint8_t { BeforeReturning, Beside };
+    enum class Caching : std::uint8_t { BeforeReturning, Beside };
     struct UsedOrder {
         const Table* table;
         SortKey key;
     };
-    void keepDecodedTables(Keeping keeping = Keeping::BeforeReturning,
-                           std::optional<UsedOrder> used = std::nullopt) noexcept;
-    // Waits until what keepDecodedTables() handed over is written.
-    void finishKeeping() noexcept;
+    void cacheDecodedTables(Caching caching = Caching::BeforeReturning,
+                            std::optional<UsedOrder> used = std::nullopt) noexcept;
+    // Waits until what cacheDecodedTables() handed over is written.
+    void finishCaching() noexcept;
+    // Waits until what cacheDecodedTables() handed over has ended, written or failed, and leaves it
+    // for the next caching to collect.
+    void waitForCaching() const noexcept;
 
     // Decoded tables of the content last connected to, shared by every
     // connection in the process.
@@ -108,7 +114,7 @@ class Connection {
         std::map<std::string, std::shared_ptr<const Table>> tables;
         // The orders (by slot) the cache folder holds with each table, noted
         // once the writing succeeded.
-        std::map<std::string, std::set<std::size_t>> keptOrders;
+        std::map<std::string, std::set<std::size_t>> cachedOrders;
     };
 
   private:
@@ -124,7 +130,7 @@ class Connection {
         std::future<std::optional<ContentKey>> key; // nullopt: the fingerprint failed
     };
     std::optional<Fingerprint> m_ahead;
-    std::vector<std::future<void>> m_keeping;
+    std::vector<std::future<void>> m_caching;
     bool m_connected = false;
     ContentKey m_key;
     std::unique_ptr<JetDatabase> m_database; // only while a table may still need decoding

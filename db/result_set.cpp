@@ -34,9 +34,9 @@ void ResultSet::open() {
     std::optional<Connection::UsedOrder> used;
     if (result.order)
         used = Connection::UsedOrder{m_table.get(), *result.order};
-    m_connection.keepDecodedTables(m_plan.searchedAgain ? Connection::Keeping::BeforeReturning
-                                                        : Connection::Keeping::Beside,
-                                   used);
+    m_connection.cacheDecodedTables(m_plan.searchedAgain ? Connection::Caching::BeforeReturning
+                                                         : Connection::Caching::Beside,
+                                    used);
     m_rows = m_statementOrder;
     m_sort.clear();
     changed();

@@ -5,7 +5,7 @@
 
 #include "db/connection.h"
 #include "sql/sql_evaluator.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-// Decoded tables kept between processes, as files mapped into memory.
+// Decoded tables cached between processes, as files mapped into memory.
 //
 // An entry is one file: a fixed header, the table and column names, the cells,
 // the kept orders, then the text arena, each section starting on 8 bytes. The
@@ -7,14 +7,17 @@
 // damaged or foreign file is told apart before a single cell is read.
 //
 // The writer and the reader of the entry format stay together, so that every
-// section the one writes is checked by the other in the same place; the files
-// themselves are opened, mapped and replaced by platform/.
+// section the one writes is checked by the other in the same place; the frame
+// every cached file shares is db/cache_file.h, and the files themselves are
+// opened, mapped and replaced by platform/.
 #include "db/table_cache.h"
 
+#include "db/cache_file.h"
 #include "db/fast_xxhash.h"
 #include "platform/file_io.h"
 #include "platform/mapped_file.h"
 #include "platform/program_identity.h"
+#include "table/text_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -35,32 +38,12 @@
 
 namespace bearing {
 
+using namespace cache_file;
+
 namespace {
 
 constexpr std::array<unsigned char, 8> kMagic{'B', 'L', 'T', 'A', 'B', 'L', 'E', '\n'};
-constexpr std::uint32_t kFormatVersion = 1;
-constexpr std::uint64_t kByteOrderMark = 0x0102030405060708u;
 constexpr std::size_t kHeaderSize = 104;
-constexpr std::string_view kEntrySuffix = ".table";
-constexpr std::array<unsigned char, 8> kBesideMagic{'B', 'L', 'B', 'E', 'S', 'I', 'D', 'E'};
-constexpr std::string_view kBesideSuffix = ".beside";
-constexpr std::string_view kTemporaryPrefix = ".building-";
-// A temporary file this old belongs to a process that died while building.
-constexpr auto kAbandonedAfter = std::chrono::minutes(10);
-
-// What every kept file's header starts with: what it is, and for which build
-// and content it was written.
-struct FileIdentity {
-    std::array<unsigned char, 8> magic;
-    std::uint32_t version;
-    std::uint32_t headerSize;
-    std::uint64_t checksum; // of every byte after this field
-    std::uint64_t fileSize;
-    std::uint64_t program; // the build that wrote the file
-    std::uint64_t keyLow;
-    std::uint64_t keyHigh;
-    std::uint64_t keySize;
-};
 
 struct Header {
     FileIdentity identity;
@@ -72,44 +55,6 @@ struct Header {
     std::uint64_t byteOrderMark;
 };
 static_assert(sizeof(Header) == kHeaderSize);
-static_assert(offsetof(FileIdentity, checksum) == kCacheChecksumOffset);
-constexpr std::size_t kChecked = kCacheChecksumOffset + sizeof(std::uint64_t);
-
-// What is kept beside a table's entry starts with this, and its bytes follow.
-struct BesideHeader {
-    FileIdentity identity;
-    std::uint64_t byteOrderMark;
-};
-static_assert(sizeof(BesideHeader) % 8 == 0);
-
-FileIdentity identityFor(const std::array<unsigned char, 8>& magic, std::size_t headerSize,
-                         const ContentKey& key) {
-    FileIdentity identity{};
-    identity.magic = magic;
-    identity.version = kFormatVersion;
-    identity.headerSize = static_cast<std::uint32_t>(headerSize);
-    identity.program = programIdentity();
-    identity.keyLow = key.low;
-    identity.keyHigh = key.high;
-    identity.keySize = key.size;
-    return identity;
-}
-
-// Whether a file of `size` bytes, read into `bytes`, is whole and what this
-// build wrote for the content `key`.
-bool identifies(const FileIdentity& identity, const std::array<unsigned char, 8>& magic,
-                std::size_t headerSize, std::uint64_t byteOrderMark, const ContentKey& key,
-                const unsigned char* bytes, std::size_t size) {
-    return identity.magic == magic && identity.version == kFormatVersion &&
-           identity.headerSize == headerSize && byteOrderMark == kByteOrderMark &&
-           identity.fileSize == size && identity.program == programIdentity() &&
-           identity.keyLow == key.low && identity.keyHigh == key.high &&
-           identity.keySize == key.size && identity.checksum == cacheEntryChecksum(bytes, size);
-}
-
-constexpr std::uint64_t padded(std::uint64_t n) {
-    return (n + 7) / 8 * 8;
-}
 
 // Reads an entry front to back; every step checks that the bytes are there.
 class Reader {
@@ -147,20 +92,6 @@ class Reader {
     std::size_t m_at = 0;
 };
 
-std::string lowerAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-std::string hex(std::uint64_t value) {
-    char buffer[17];
-    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(value));
-    return buffer;
-}
-
 // The names section: the table's name, then each column's name and kinds.
 std::vector<unsigned char> namesSection(const Table& table) {
     std::vector<unsigned char> out;
@@ -182,28 +113,6 @@ std::vector<unsigned char> namesSection(const Table& table) {
     }
     out.resize(padded(out.size()));
     return out;
-}
-
-// Writes `header`, its checksum filled in, and then `pieces`, replacing `path`
-// whole by a rename, so that a process reading the old file in place keeps it.
-// Not flushed: a file lost or damaged by a crash fails its checksum and is
-// made again.
-template <typename FileHeader>
-bool replaceChecked(const std::filesystem::path& path, FileHeader& header,
-                    std::vector<std::span<const std::byte>> pieces) {
-    static_assert(offsetof(FileHeader, identity) == 0);
-    XXH3_state_t* state = XXH3_createState();
-    if (!state)
-        return false;
-    XXH3_64bits_reset(state);
-    const auto* headerBytes = reinterpret_cast<const unsigned char*>(&header);
-    XXH3_64bits_update(state, headerBytes + kChecked, sizeof header - kChecked);
-    for (const std::span<const std::byte> piece : pieces)
-        XXH3_64bits_update(state, piece.data(), piece.size());
-    header.identity.checksum = XXH3_64bits_digest(state);
-    XXH3_freeState(state);
-    pieces.insert(pieces.begin(), std::as_bytes(std::span(&header, 1)));
-    return replaceFileUnflushed(path, kTemporaryPrefix, pieces);
 }
 
 } // namespace
@@ -240,7 +149,7 @@ std::shared_ptr<const Table> tableFromCacheEntry(const unsigned char* bytes, std
         return nullptr;
     Reader nameReader(names, static_cast<std::size_t>(h.namesBytes));
     std::string name;
-    if (!nameReader.text(name) || lowerAscii(name) != lowerAscii(tableName))
+    if (!nameReader.text(name) || asciiLowered(name) != asciiLowered(tableName))
         return nullptr;
     // Each column takes at least its kinds and its name's length.
     if (h.columnCount > h.namesBytes / 6)
@@ -312,16 +221,9 @@ std::string TableCache::contentPrefix(const ContentKey& key) {
 
 std::filesystem::path TableCache::entryPath(const ContentKey& key,
                                             std::string_view tableName) const {
-    const std::string folded = lowerAscii(tableName);
+    const std::string folded = asciiLowered(tableName);
     return m_folder / (contentPrefix(key) + hex(XXH3_64bits(folded.data(), folded.size())) +
                        std::string(kEntrySuffix));
-}
-
-std::filesystem::path TableCache::besidePath(const ContentKey& key, std::string_view tableName,
-                                             std::string_view kind) const {
-    const std::string folded = lowerAscii(tableName);
-    return m_folder / (contentPrefix(key) + hex(XXH3_64bits(folded.data(), folded.size())) + "-" +
-                       std::string(kind) + std::string(kBesideSuffix));
 }
 
 bool TableCache::holds(const ContentKey& key) const {
@@ -408,92 +310,6 @@ bool TableCache::write(const ContentKey& key, std::string_view tableName,
         return false;
     prune();
     return true;
-}
-
-std::optional<TableCache::KeptBytes> TableCache::loadBeside(const ContentKey& key,
-                                                            std::string_view tableName,
-                                                            std::string_view kind) const {
-    if (m_folder.empty())
-        return std::nullopt;
-    std::shared_ptr<const MappedFile> file = MappedFile::open(besidePath(key, tableName, kind));
-    if (!file)
-        return std::nullopt;
-    const unsigned char* bytes = file->bytes();
-    const std::size_t size = file->size();
-    BesideHeader h{};
-    if (reinterpret_cast<std::uintptr_t>(bytes) % alignof(std::uint64_t) != 0 || size < sizeof h)
-        return std::nullopt;
-    std::memcpy(&h, bytes, sizeof h);
-    if (!identifies(h.identity, kBesideMagic, sizeof h, h.byteOrderMark, key, bytes, size))
-        return std::nullopt;
-    return KeptBytes{{bytes + sizeof h, size - sizeof h}, std::move(file)};
-}
-
-bool TableCache::storeBeside(const ContentKey& key, std::string_view tableName,
-                             std::string_view kind,
-                             std::span<const std::span<const std::byte>> pieces) const {
-    if (m_folder.empty())
-        return false;
-    try {
-        std::error_code ec;
-        std::filesystem::create_directories(m_folder, ec);
-        if (ec)
-            return false;
-        BesideHeader h{identityFor(kBesideMagic, sizeof(BesideHeader), key), kByteOrderMark};
-        h.identity.fileSize = sizeof h;
-        for (const std::span<const std::byte> piece : pieces)
-            h.identity.fileSize += piece.size();
-        if (!replaceChecked(besidePath(key, tableName, kind), h, {pieces.begin(), pieces.end()}))
-            return false;
-        prune();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-void TableCache::prune() const {
-    std::error_code ec;
-    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> entries;
-    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> besides;
-    const auto now = std::filesystem::file_time_type::clock::now();
-    for (std::filesystem::directory_iterator it(m_folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const auto& item = *it;
-        const std::string name = item.path().filename().string();
-        std::error_code timeError;
-        const auto written = item.last_write_time(timeError);
-        if (timeError)
-            continue;
-        if (name.starts_with(kTemporaryPrefix)) {
-            if (now - written > kAbandonedAfter)
-                std::filesystem::remove(item.path(), timeError);
-        } else if (name.ends_with(kEntrySuffix)) {
-            entries.emplace_back(written, item.path());
-        } else if (name.ends_with(kBesideSuffix)) {
-            besides.emplace_back(written, item.path());
-        }
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
-    const std::size_t prefixLength = contentPrefix(ContentKey{}).size();
-    std::set<std::string> removed;
-    for (std::size_t i = kEntriesKept; i < entries.size(); ++i) {
-        std::filesystem::remove(entries[i].second, ec);
-        removed.insert(entries[i].second.filename().string().substr(0, prefixLength));
-    }
-    entries.resize(std::min(entries.size(), kEntriesKept));
-    // What was kept beside an entry goes with it. It may be written before
-    // its entry (both are written beside the search), so one without an entry
-    // is left until it is as old as an abandoned temporary file.
-    for (const auto& [written, path] : besides) {
-        const std::string prefix = path.filename().string().substr(0, prefixLength);
-        const bool entryKept = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
-            return entry.second.filename().string().starts_with(prefix);
-        });
-        if (!entryKept && (removed.contains(prefix) || now - written > kAbandonedAfter))
-            std::filesystem::remove(path, ec);
-    }
 }
 
 } // namespace bearing

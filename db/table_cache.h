@@ -4,7 +4,7 @@
 #pragma once
 
 #include "db/content_key.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -34,7 +34,7 @@ class TableCache {
 
     // Whether entries are kept at all: not without a folder, nor by a build
     // that cannot tell itself apart from others.
-    [[nodiscard]] bool keepsAnything() const { return !m_folder.empty(); }
+    [[nodiscard]] bool cachesAnything() const { return !m_folder.empty(); }
 
     // Whether the folder holds an entry for some table of the content `key`.
     [[nodiscard]] bool holds(const ContentKey& key) const;
@@ -45,30 +45,30 @@ class TableCache {
     // the result says whether the entry was written.
     bool store(const ContentKey& key, std::string_view tableName, const Table& table) const;
 
-    // Bytes a library above this one derives from a table and keeps beside
+    // Bytes a library above this one derives from a table and caches with
     // its entry, under a `kind` of lower-case letters: checked as an entry is,
     // named by the content, the table and the kind, and removed with the
     // table's entry. Made by the running build, so their layout is its own.
-    struct KeptBytes {
+    struct CachedBytes {
         std::span<const unsigned char> bytes; // aligned on 8
         std::shared_ptr<const void> owner;
     };
-    [[nodiscard]] std::optional<KeptBytes>
-    loadBeside(const ContentKey& key, std::string_view tableName, std::string_view kind) const;
+    [[nodiscard]] std::optional<CachedBytes>
+    loadCompanion(const ContentKey& key, std::string_view tableName, std::string_view kind) const;
     // The pieces end to end; appears whole or not at all, and failing costs
     // only speed, as for store().
-    bool storeBeside(const ContentKey& key, std::string_view tableName, std::string_view kind,
-                     std::span<const std::span<const std::byte>> pieces) const;
+    bool storeCompanion(const ContentKey& key, std::string_view tableName, std::string_view kind,
+                        std::span<const std::span<const std::byte>> pieces) const;
 
     // Entries kept in the folder; older ones are removed when a new one is stored.
-    static constexpr std::size_t kEntriesKept = 4;
+    static constexpr std::size_t kEntriesCached = 4;
 
   private:
     [[nodiscard]] static std::string contentPrefix(const ContentKey& key);
     [[nodiscard]] std::filesystem::path entryPath(const ContentKey& key,
                                                   std::string_view tableName) const;
     [[nodiscard]] std::filesystem::path
-    besidePath(const ContentKey& key, std::string_view tableName, std::string_view kind) const;
+    companionPath(const ContentKey& key, std::string_view tableName, std::string_view kind) const;
     [[nodiscard]] bool write(const ContentKey& key, std::string_view tableName,
                              const Table& table) const;
     void prune() const;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "interchange/catalogue_index.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <array>
 #include <cstdint>

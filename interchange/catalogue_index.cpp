@@ -100,7 +100,7 @@ CatalogueIndex::CatalogueIndex(Kept kept)
     : m_rows(kept.sizes[0].size()), m_keys(kept.keys), m_sizes(kept.sizes),
       m_kept(std::move(kept.owner)) {
     std::call_once(m_newModelOrderMade, [&] { m_newModelOrder = kept.newModelOrder; });
-    m_keepingStarted = true;
+    m_cachingStarted = true;
 }
 
 std::span<const KeyedRow> CatalogueIndex::newModelOrder() const {

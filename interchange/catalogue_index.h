@@ -3,10 +3,10 @@
 // the three sizes as numbers side by side.
 #pragma once
 
+#include "catalogue/catalogue_layout.h"
 #include "platform/growing_buffer.h"
 #include "platform/huge_pages.h"
-#include "search/catalogue.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <algorithm>
 #include <array>
@@ -110,11 +110,11 @@ class CatalogueIndex {
     // Every row by the hash of its new model key; made on first use.
     [[nodiscard]] std::span<const KeyedRow> newModelOrder() const;
 
-    // True for the first caller only, who keeps the index in the cache
+    // True for the first caller only, who caches the index in the cache
     // folder; never for an index read from there.
-    [[nodiscard]] bool startKeeping() const { return !m_keepingStarted.exchange(true); }
+    [[nodiscard]] bool startCaching() const { return !m_cachingStarted.exchange(true); }
     // Lets the next caller try again.
-    void keepingFailed() const { m_keepingStarted = false; }
+    void cachingFailed() const { m_cachingStarted = false; }
 
   private:
     template <typename T> using Array = std::vector<T, HugePageAllocator<T>>;
@@ -133,7 +133,7 @@ class CatalogueIndex {
     mutable std::once_flag m_newModelOrderMade;
     mutable Array<KeyedRow> m_newModelOrderValues;
     mutable std::span<const KeyedRow> m_newModelOrder;
-    mutable std::atomic<bool> m_keepingStarted = false;
+    mutable std::atomic<bool> m_cachingStarted = false;
 };
 
 template <typename Found> void KeyText::find(std::string_view pattern, Found&& found) const {

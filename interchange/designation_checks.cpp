@@ -1,13 +1,14 @@
 // Size, designation and type checks of the catalogue check.
 #include "interchange/designation_checks.h"
 
+#include "catalogue/catalogue_layout.h"
 #include "interchange/boundary_dimensions.h"
 #include "interchange/catalogue_types.h"
 #include "interchange/designation_key.h"
 #include "interchange/designation_parser.h"
 #include "interchange/reading_text.h"
 #include "interchange/size_text.h"
-#include "search/catalogue.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 
@@ -26,10 +27,6 @@ using catalogue::GridColumn;
 
 // A stored size further than this from the standard is another bearing's.
 constexpr double kSizeTolerance = 0.05;
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string tr(const char* text) {
     return QCoreApplication::translate("CatalogueCheck", text).toStdString();
@@ -168,7 +165,7 @@ class RowChecker {
         if (!standard)
             return;
         const std::string why = QCoreApplication::translate("CatalogueCheck", "%1 的标准尺寸（%2）")
-                                    .arg(qs(reading->basic), qs(standard->source))
+                                    .arg(toQString(reading->basic), toQString(standard->source))
                                     .toStdString();
         const auto text = [](std::optional<double> v) { return millimetreText(*v); };
         if (d && D && !near(d, standard->inner) && !near(D, standard->outer) &&
@@ -221,7 +218,8 @@ class RowChecker {
         add(FindingKind::DesignationsDisagree, name(GridColumn::NewModel) + "," + name(column),
             std::string(*cell(column)), model.designation(),
             QCoreApplication::translate("CatalogueCheck", "%1 读作 %2，而新型号是 %3")
-                .arg(qs(*cell(column)), qs(describe(other)), qs(describe(model)))
+                .arg(toQString(*cell(column)), toQString(describe(other)),
+                     toQString(describe(model)))
                 .toStdString());
     }
 
@@ -233,7 +231,7 @@ class RowChecker {
             name(GridColumn::NewModel) + "," + name(GridColumn::BearingType), std::string(*label),
             std::string(model.type),
             QCoreApplication::translate("CatalogueCheck", "%1 是%2（%3）")
-                .arg(qs(model.basic), qs(model.type), qs(model.typeSource))
+                .arg(toQString(model.basic), toQString(model.type), toQString(model.typeSource))
                 .toStdString());
     }
 

@@ -1,8 +1,9 @@
 // Designation keys and brand words.
 #include "interchange/designation_key.h"
 
+#include "catalogue/catalogue_layout.h"
 #include "interchange/designation_tables.h"
-#include "search/catalogue.h"
+#include "table/text_rules.h"
 
 #include <QStringDecoder>
 
@@ -18,10 +19,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool isSeparator(char c) {
     return c == ' ' || c == '-' || c == '_' || c == '.' || c == '/' ||
            static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
@@ -31,12 +28,6 @@ bool hasFullWidth(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c == '\xEF' || c == '\xE3'; });
 }
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return upper(a) == upper(b); });
-}
-
 // The listed brands by their first letter, longest first within each, so that
 // TORRINGTON FAFNIR wins over TORRINGTON and SNFA over SNF; a catalogue's every
 // brand model is looked at, so most are ruled out by one comparison.
@@ -44,7 +35,7 @@ const std::vector<std::string_view>& brandsStartingWith(char first) {
     static const std::array<std::vector<std::string_view>, 26> byLetter = [] {
         std::array<std::vector<std::string_view>, 26> lists;
         for (std::string_view brand : catalogue::kBrands)
-            lists[static_cast<std::size_t>(upper(brand.front()) - 'A')].push_back(brand);
+            lists[static_cast<std::size_t>(asciiUpper(brand.front()) - 'A')].push_back(brand);
         for (auto& list : lists)
             std::stable_sort(list.begin(), list.end(), [](std::string_view a, std::string_view b) {
                 return a.size() > b.size();
@@ -52,7 +43,7 @@ const std::vector<std::string_view>& brandsStartingWith(char first) {
         return lists;
     }();
     static const std::vector<std::string_view> none;
-    const char letter = upper(first);
+    const char letter = asciiUpper(first);
     return letter >= 'A' && letter <= 'Z' ? byLetter[static_cast<std::size_t>(letter - 'A')] : none;
 }
 
@@ -116,7 +107,7 @@ void appendDesignationKey(std::string& key, std::string_view text) {
             continue;
         if (!isDigit(c))
             boreAfterSlash = false;
-        key += upper(c);
+        key += asciiUpper(c);
     }
 }
 
@@ -126,7 +117,7 @@ BrandWord leadingBrand(std::string_view text) {
         return {{}, text};
     const std::string_view body = text.substr(start);
     for (std::string_view brand : brandsStartingWith(body.front())) {
-        if (!startsWithIgnoringCase(body, brand))
+        if (!startsWithIgnoringAsciiCase(body, brand))
             continue;
         const std::string_view rest = body.substr(brand.size());
         if (rest.empty() || isSeparator(rest.front()) || isDigit(rest.front()))
@@ -146,7 +137,7 @@ std::string_view brandModelWithoutBrand(std::string_view brandModel) {
     // NU 204 is a cylindrical roller bearing written with a space, not brand NU.
     const bool typeLetters =
         std::any_of(baseTypes().begin(), baseTypes().end(), [&](const BaseType& type) {
-            return !type.letters.empty() && startsWithIgnoringCase(word, type.letters) &&
+            return !type.letters.empty() && startsWithIgnoringAsciiCase(word, type.letters) &&
                    word.size() == type.letters.size();
         });
     if (typeLetters || std::any_of(word.begin(), word.end(), isDigit))
@@ -155,16 +146,8 @@ std::string_view brandModelWithoutBrand(std::string_view brandModel) {
 }
 
 bool hasBrand(std::string_view brandModel, std::string_view brand) {
-    return brandModel.size() > brand.size() && startsWithIgnoringCase(brandModel, brand) &&
+    return brandModel.size() > brand.size() && startsWithIgnoringAsciiCase(brandModel, brand) &&
            brandModel[brand.size()] == ' ';
-}
-
-bool validUtf8(std::string_view text) {
-    // Stateless, so that a sequence cut short at the end counts as an error too.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded =
-        decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    return !decoder.hasError();
 }
 
 } // namespace bearing::interchange

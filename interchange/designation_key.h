@@ -40,7 +40,4 @@ struct BrandWord {
 // brand box's rule.
 [[nodiscard]] bool hasBrand(std::string_view brandModel, std::string_view brand);
 
-// Whether `text` is well-formed UTF-8.
-[[nodiscard]] bool validUtf8(std::string_view text);
-
 } // namespace bearing::interchange

@@ -4,7 +4,8 @@
 #include "interchange/enquiry_text.h"
 #include "interchange/workbook_cells.h"
 #include "platform/file_io.h"
-#include "platform/text_encoding.h"
+#include "table/text_encoding.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -15,13 +16,9 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 [[noreturn]] void fail(const std::string& name, const QString& reason) {
     throw EnquiryFileError(QCoreApplication::translate("Enquiry", "无法读取询价单“%1”：%2")
-                               .arg(qs(name), reason)
+                               .arg(toQString(name), reason)
                                .toStdString());
 }
 

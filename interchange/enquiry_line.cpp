@@ -3,6 +3,7 @@
 #include "interchange/enquiry_line.h"
 
 #include "interchange/designation_key.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -3,6 +3,7 @@
 
 #include "interchange/closure_codes.h"
 #include "interchange/designation_key.h"
+#include "table/text_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,20 +48,11 @@ std::optional<std::string_view> cell(const Table& table, const GridColumns& colu
     return table.cell(row, columns[static_cast<std::size_t>(column)]);
 }
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // New model numbers compare as the grid orders them: ignoring ASCII letter case, Null first.
 int compareNewModel(std::optional<std::string_view> a, std::optional<std::string_view> b) {
     if (!a || !b)
         return a ? 1 : (b ? -1 : 0);
-    const auto upper = [](char c) {
-        return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    };
+    const auto upper = [](char c) { return static_cast<unsigned char>(asciiUpper(c)); };
     const std::size_t n = std::min(a->size(), b->size());
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char x = upper((*a)[i]);

@@ -1,11 +1,13 @@
 // Reading a lookup request and running it through the guarded run.
 #include "interchange/lookup.h"
 
+#include "catalogue/catalogue_table.h"
+#include "interchange/cached_index.h"
 #include "interchange/designation_key.h"
 #include "interchange/find_matches.h"
-#include "interchange/kept_index.h"
 #include "interchange/size_text.h"
 #include "platform/beside.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 
@@ -19,27 +21,13 @@ namespace {
 // with a message instead of being searched for.
 constexpr std::size_t kLongestText = 200;
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 [[noreturn]] void fail(const QString& message) {
     throw LookupInputError(message.toStdString());
 }
 
-std::string trimmed(std::string_view text) {
-    const std::string ascii = asciiForms(text);
-    const std::size_t first = ascii.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return ascii.substr(first, ascii.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-std::string upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
+// A typed field in its narrow forms, without the blanks around it.
+std::string trimmedTyped(std::string_view text) {
+    return std::string(trimmed(asciiForms(text), " \t\r\n"));
 }
 
 // Characters as the user counts them: a Chinese character is one, not its three UTF-8 bytes.
@@ -62,7 +50,7 @@ void requireText(std::string_view text, const QString& field) {
 }
 
 std::optional<Dimension> dimension(const std::string& text, const QString& field) {
-    if (trimmed(text).empty())
+    if (trimmedTyped(text).empty())
         return std::nullopt;
     return readDimension(text, field.toStdString());
 }
@@ -88,26 +76,26 @@ ReadRequest readRequest(const LookupRequest& request) {
     read.inner = dimension(request.inner, innerField);
     read.outer = dimension(request.outer, outerField);
     read.height = dimension(request.height, heightField);
-    read.brand = upper(trimmed(request.brand));
+    read.brand = asciiUppercased(trimmedTyped(request.brand));
     read.startingType = request.startingType;
 
-    const std::string text = trimmed(request.text);
+    const std::string text = trimmedTyped(request.text);
     if (const auto size = readSizeText(text)) {
         if (read.bySize())
             fail(QCoreApplication::translate(
                      "Interchange", "尺寸给了两次：“%1”已是尺寸，请不要再另给内径、外径或高度。")
-                     .arg(qs(text)));
+                     .arg(toQString(text)));
         read.inner = size->inner;
         read.outer = size->outer;
         read.height = size->height;
     } else if (!text.empty()) {
         const BrandWord brand = leadingBrand(text);
         if (!brand.brand.empty()) {
-            const std::string word = upper(std::string(brand.brand));
+            const std::string word = asciiUppercased(brand.brand);
             if (!read.brand.empty() && read.brand != word)
                 fail(QCoreApplication::translate(
                          "Interchange", "型号前的品牌“%1”与所选品牌“%2”不同，请只给一个品牌。")
-                         .arg(qs(word), qs(read.brand)));
+                         .arg(toQString(word), toQString(read.brand)));
             read.brand = word;
         }
         read.key = designationKey(brand.rest);
@@ -115,10 +103,10 @@ ReadRequest readRequest(const LookupRequest& request) {
             fail(brand.brand.empty()
                      ? QCoreApplication::translate(
                            "Interchange", "“%1”中没有型号：请写型号的字母和数字，如 6204-2RS。")
-                           .arg(qs(text))
+                           .arg(toQString(text))
                      : QCoreApplication::translate("Interchange",
                                                    "品牌“%1”后没有型号：请写成 %1 6204 这样。")
-                           .arg(qs(brand.brand)));
+                           .arg(toQString(brand.brand)));
     }
     // No bearing's bore exceeds its outside diameter: the two were given the
     // other way round (47x20x14, or D typed into the d box), so they are read
@@ -127,8 +115,8 @@ ReadRequest readRequest(const LookupRequest& request) {
         std::swap(read.inner, read.outer);
         read.note =
             QCoreApplication::translate("Interchange", "内径大于外径，已按 内径%1 × 外径%2 查找")
-                .arg(qs(millimetreText(read.inner->millimetres)),
-                     qs(millimetreText(read.outer->millimetres)))
+                .arg(toQString(millimetreText(read.inner->millimetres)),
+                     toQString(millimetreText(read.outer->millimetres)))
                 .toStdString();
     }
     if (read.key.empty() && !read.bySize())
@@ -160,28 +148,28 @@ void InterchangeLookup::runOnCatalogue(const CatalogueWork& work) {
         table = searchableCatalogueTable(m_connection);
         columns = gridColumnsOf(*table);
         key = m_connection.connectedContent();
-        index = catalogueIndex(table, columns, cache, key);
+        index = catalogueIndex(table, columns, cache, key, &m_indexSource);
         work(table, columns, *index);
-        m_connection.keepDecodedTables(m_once ? Connection::Keeping::Beside
-                                              : Connection::Keeping::BeforeReturning);
+        m_connection.cacheDecodedTables(m_once ? Connection::Caching::Beside
+                                               : Connection::Caching::BeforeReturning);
     });
     // Kept as the table is: beside the output of a process that looks up
     // once, before returning in a window, so that the next lookup has the
     // processor to itself.
-    if (cache.keepsAnything() && index->startKeeping()) {
-        auto keep = [=]() noexcept { keepCatalogueIndex(*index, *table, columns, cache, key); };
+    if (cache.cachesAnything() && index->startCaching()) {
+        auto keep = [=]() noexcept { cacheCatalogueIndex(*index, *table, columns, cache, key); };
         if (m_once) {
-            finishKeeping();
-            m_keeping = startBeside(std::move(keep));
+            finishCaching();
+            m_caching = startBeside(std::move(keep));
         } else {
             keep();
         }
     }
 }
 
-void InterchangeLookup::finishKeeping() noexcept {
-    if (m_keeping.valid())
-        m_keeping.wait();
+void InterchangeLookup::finishCaching() noexcept {
+    if (m_caching.valid())
+        m_caching.wait();
 }
 
 } // namespace bearing::interchange

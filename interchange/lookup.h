@@ -3,10 +3,11 @@
 // the reason it is there.
 #pragma once
 
+#include "catalogue/catalogue_layout.h"
+#include "catalogue/catalogue_run.h"
 #include "db/connection.h"
-#include "search/catalogue.h"
-#include "search/search_run.h"
-#include "sql/table.h"
+#include "interchange/cached_index.h"
+#include "table/table.h"
 
 #include <array>
 #include <chrono>
@@ -169,9 +170,9 @@ class LookupInputError : public std::runtime_error {
 // catalogue is at rest between lookups and temp.mdb is gone after each.
 class InterchangeLookup {
   public:
-    InterchangeLookup(Connection& connection, SearchRunView& view)
+    InterchangeLookup(Connection& connection, CatalogueRunView& view)
         : m_connection(connection), m_view(view) {}
-    ~InterchangeLookup() { finishKeeping(); }
+    ~InterchangeLookup() { finishCaching(); }
     InterchangeLookup(const InterchangeLookup&) = delete;
     InterchangeLookup& operator=(const InterchangeLookup&) = delete;
 
@@ -198,16 +199,19 @@ class InterchangeLookup {
     // and its index for later processes beside its output; a window, which looks up again,
     // before the lookup returns.
     void setLooksUpOnce(bool once) { m_once = once; }
+    // Where the last lookup's index came from.
+    [[nodiscard]] IndexSource indexSource() const { return m_indexSource; }
 
   private:
     // Waits until the index a lookup made is written to the cache folder.
-    void finishKeeping() noexcept;
+    void finishCaching() noexcept;
 
     Connection& m_connection;
-    SearchRunView& m_view;
+    CatalogueRunView& m_view;
     std::chrono::milliseconds m_lockTimeout = kLockTimeout;
     bool m_once = false;
-    std::future<void> m_keeping;
+    IndexSource m_indexSource = IndexSource::Made;
+    std::future<void> m_caching;
 };
 
 } // namespace bearing::interchange

@@ -2,6 +2,7 @@
 #include "interchange/match_explanation.h"
 
 #include "interchange/explanation.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 
@@ -16,12 +17,9 @@ namespace {
 
 using catalogue::GridColumn;
 
-std::string_view trimmed(std::optional<std::string_view> cell) {
-    const std::string_view text = cell.value_or(std::string_view());
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+// A cell without its padding; Null reads as empty.
+std::string_view trimmedCell(std::optional<std::string_view> cell) {
+    return trimmed(cell.value_or(std::string_view()));
 }
 
 std::string sizesOf(const LookupResult& result, std::size_t position) {
@@ -32,7 +30,7 @@ std::string sizesOf(const LookupResult& result, std::size_t position) {
     }};
     std::string out;
     for (const auto& [name, column] : kSizes) {
-        const std::string_view value = trimmed(result.value(position, column));
+        const std::string_view value = trimmedCell(result.value(position, column));
         if (!value.empty())
             out += " " + std::string(name) + std::string(value);
     }
@@ -42,10 +40,17 @@ std::string sizesOf(const LookupResult& result, std::size_t position) {
 } // namespace
 
 std::string explainMatch(const LookupResult& result, std::size_t position) {
-    std::string_view designation = trimmed(result.value(position, GridColumn::BrandModel));
-    if (designation.empty())
-        designation = trimmed(result.value(position, GridColumn::NewModel));
-    if (designation.empty())
+    std::string_view designation;
+    GridColumn named = GridColumn::Count;
+    for (const GridColumn column : catalogue::kDesignationColumns) {
+        designation = trimmedCell(result.value(position, column));
+        if (!designation.empty()) {
+            named = column;
+            break;
+        }
+    }
+    // An old model number follows the former national scheme, which the explanation does not read.
+    if (designation.empty() || named == GridColumn::OldModel)
         return {};
     const Explanation explanation = explain(designation);
     std::string out = std::string(designation) + ":";
@@ -60,7 +65,7 @@ std::string explainMatch(const LookupResult& result, std::size_t position) {
         append(part, {});
     if (result[position].typeDiffers) {
         const QString type = QString::fromUtf8(
-            std::string(trimmed(result.value(position, GridColumn::BearingType))).c_str());
+            std::string(trimmedCell(result.value(position, GridColumn::BearingType))).c_str());
         const QString starting = QString::fromStdString(result.request().startingType).trimmed();
         out += " · " + QCoreApplication::translate(
                            "Interchange", "类型“%1”与起始型号的“%2”不同：尺寸相同，不能互换")

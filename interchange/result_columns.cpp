@@ -9,10 +9,6 @@ namespace bearing::interchange {
 
 namespace {
 
-constexpr std::array<std::string_view, kResultColumns> kTitles{
-    "匹配依据", "Δ最大", "新型号", "旧型号", "品牌型号", "外径", "内径", "高度", "轴承类型",
-};
-
 // Stable in both directions: ties keep rank order whichever way the column runs.
 template <typename Less>
 void orderStably(std::vector<std::size_t>& positions, SortDirection direction, Less less) {
@@ -33,7 +29,11 @@ std::optional<catalogue::GridColumn> catalogueColumn(ResultColumn column) {
 }
 
 std::string_view resultColumnTitle(ResultColumn column) {
-    return kTitles[static_cast<std::size_t>(column)];
+    if (column == ResultColumn::Basis)
+        return "匹配依据";
+    if (column == ResultColumn::Deviation)
+        return "Δ最大";
+    return catalogue::kGridColumns[static_cast<std::size_t>(*catalogueColumn(column))].title;
 }
 
 std::string_view basisText(const Match& match) {

@@ -3,8 +3,8 @@
 // any of them.
 #pragma once
 
+#include "catalogue/catalogue_layout.h"
 #include "interchange/lookup.h"
-#include "search/catalogue.h"
 #include "sql/row_order.h"
 
 #include <array>

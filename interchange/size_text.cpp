@@ -2,7 +2,8 @@
 #include "interchange/size_text.h"
 
 #include "interchange/designation_key.h"
-#include "sql/number_text.h"
+#include "table/number_text.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 
@@ -16,29 +17,8 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 [[noreturn]] void fail(const QString& message) {
     throw LookupInputError(message.toStdString());
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<long>(suffix.size()),
-                      [](char a, char b) { return lower(a) == lower(b); });
 }
 
 // Cuts an inch or millimetre mark off `text`; true for inches.
@@ -46,13 +26,13 @@ bool cutUnit(std::string& text, bool& millimetres) {
     static constexpr std::string_view kInchMarks[] = {"\"", "''", "″", "inch", "in", "英寸"};
     millimetres = false;
     for (std::string_view mark : kInchMarks)
-        if (endsWithIgnoringCase(text, mark)) {
+        if (endsWithIgnoringAsciiCase(text, mark)) {
             text.resize(text.size() - mark.size());
             text = std::string(trimmed(text));
             return true;
         }
     for (std::string_view mark : {std::string_view("mm"), std::string_view("毫米")})
-        if (endsWithIgnoringCase(text, mark)) {
+        if (endsWithIgnoringAsciiCase(text, mark)) {
             text.resize(text.size() - mark.size());
             text = std::string(trimmed(text));
             millimetres = true;
@@ -97,7 +77,7 @@ std::optional<double> inchNumber(std::string_view text, std::string_view field,
     if (*denominator == 0)
         fail(QCoreApplication::translate(
                  "Interchange", "%1“%2”的分母是 0，请写成 1/2\" 或 1-3/8\" 这样的英寸分数。")
-                 .arg(qs(field), qs(typed)));
+                 .arg(toQString(field), toQString(typed)));
     return *wholeValue + *numerator / *denominator;
 }
 
@@ -107,7 +87,7 @@ Dimension readDimension(std::string_view typed, std::string_view field) {
     std::string text(trimmed(asciiForms(typed)));
     if (text.starts_with('-'))
         fail(QCoreApplication::translate("Interchange", "%1“%2”是负数，尺寸须大于 0。")
-                 .arg(qs(field), qs(typed)));
+                 .arg(toQString(field), toQString(typed)));
     bool millimetres = false;
     const bool inches = cutUnit(text, millimetres);
     const auto number = inches ? inchNumber(text, field, typed) : plainNumber(text);
@@ -115,14 +95,14 @@ Dimension readDimension(std::string_view typed, std::string_view field) {
         fail(QCoreApplication::translate("Interchange",
                                          "%1“%2”不是尺寸：请写毫米数（如 47 或 46.9），或带 \" 或 "
                                          "in 的英寸数（如 1/2\"、0.5in、1-3/8\"）。")
-                 .arg(qs(field), qs(typed)));
+                 .arg(toQString(field), toQString(typed)));
     const double value = inches ? *number * kMillimetresPerInch : *number;
     if (!(value > 0))
         fail(QCoreApplication::translate("Interchange", "%1“%2”是 0，尺寸须大于 0。")
-                 .arg(qs(field), qs(typed)));
+                 .arg(toQString(field), toQString(typed)));
     if (value > kLargestSize)
         fail(QCoreApplication::translate("Interchange", "%1“%2”太大：尺寸最大为 %3 毫米。")
-                 .arg(qs(field), qs(typed), qs(millimetreText(kLargestSize))));
+                 .arg(toQString(field), toQString(typed), toQString(millimetreText(kLargestSize))));
     Dimension dimension{value, {}};
     if (inches)
         dimension.inches = text + "\"";
@@ -140,7 +120,7 @@ double readTolerance(std::string_view typed) {
     if (!value || *value > kMaxTolerance)
         fail(QCoreApplication::translate("Interchange",
                                          "公差“%1”无效：请写 0 到 %2 之间的毫米数，如 0.2。")
-                 .arg(qs(typed), qs(millimetreText(kMaxTolerance))));
+                 .arg(toQString(typed), toQString(millimetreText(kMaxTolerance))));
     return *value;
 }
 
@@ -188,7 +168,7 @@ std::optional<SizeText> readSizeText(std::string_view typed) {
         fail(QCoreApplication::translate("Interchange",
                                          "尺寸“%1”写法不对：按 内径d×外径D×高度B "
                                          "的顺序写两个或三个尺寸，如 20x47x14 或 20x47。")
-                 .arg(qs(typed)));
+                 .arg(toQString(typed)));
     SizeText size;
     size.inner =
         readDimension(parts[0], QCoreApplication::translate("Interchange", "内径 d").toStdString());

@@ -2,8 +2,8 @@
 #include "interchange/value_checks.h"
 
 #include "interchange/designation_key.h"
-#include "search/catalogue.h"
-#include "sql/number_text.h"
+#include "catalogue/catalogue_layout.h"
+#include "table/number_text.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "jet/jet_page_builders.h"
 
 #include "jet/jet_text.h"
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 

@@ -15,7 +15,7 @@
 #include "jet/jet_validation.h"
 #include "jet/jet_values.h"
 #include "platform/beside.h"
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 

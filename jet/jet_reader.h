@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/huge_pages.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <memory>
 #include <span>

@@ -4,7 +4,7 @@
 #include "jet/jet_page.h"
 #include "jet/jet_read_error.h"
 #include "jet/jet_values.h"
-#include "sql/number_text.h"
+#include "table/number_text.h"
 
 #include <cstdint>
 #include <cstring>

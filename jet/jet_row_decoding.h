@@ -4,7 +4,7 @@
 
 #include "jet/jet_text.h"
 #include "jet/jet_validation.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <mdbtools.h>
 

@@ -4,7 +4,7 @@
 #include "jet/jet_index_page.h"
 #include "jet/jet_page_builders.h"
 #include "jet/jet_system_tables.h"
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,8 @@
 // Jet text encodings: UCS-2 (plain and compressed) and Windows code pages.
 #include "jet/jet_text.h"
 
+#include "table/text_rules.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -14,39 +16,13 @@
 namespace bearing {
 
 std::u16string utf8ToUtf16(std::string_view s) {
+    if (!validUtf8(s))
+        throw std::invalid_argument("invalid UTF-8");
     std::u16string out;
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        char32_t cp = 0;
-        std::size_t len = 0;
-        if (b0 < 0x80) {
-            cp = b0;
-            len = 1;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            cp = b0 & 0x1F;
-            len = 2;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            cp = b0 & 0x0F;
-            len = 3;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            cp = b0 & 0x07;
-            len = 4;
-        } else {
-            throw std::invalid_argument("invalid UTF-8");
-        }
-        if (i + len > s.size())
-            throw std::invalid_argument("invalid UTF-8");
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80)
-                throw std::invalid_argument("invalid UTF-8");
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            throw std::invalid_argument("invalid UTF-8");
+        char32_t cp = decodeUtf8(s, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -54,27 +30,8 @@ std::u16string utf8ToUtf16(std::string_view s) {
         } else {
             out.push_back(static_cast<char16_t>(cp));
         }
-        i += len;
     }
     return out;
-}
-
-static void appendCodePoint(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
 }
 
 void appendUtf16AsUtf8(std::string& out, const char16_t* u, std::size_t n) {
@@ -84,12 +41,12 @@ void appendUtf16AsUtf8(std::string& out, const char16_t* u, std::size_t n) {
             out.push_back(static_cast<char>(c));
         } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && u[i + 1] >= 0xDC00 &&
                    u[i + 1] <= 0xDFFF) {
-            appendCodePoint(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (u[i + 1] - 0xDC00));
+            appendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (u[i + 1] - 0xDC00));
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
-            appendCodePoint(out, 0xFFFD);
+            appendUtf8(out, 0xFFFD);
         } else {
-            appendCodePoint(out, c);
+            appendUtf8(out, c);
         }
     }
 }
@@ -151,18 +108,18 @@ void appendJetTextAsUtf8(std::string& out, const unsigned char* b, std::size_t n
             char16_t low = 0;
             if (next(low)) {
                 if (low >= 0xDC00 && low <= 0xDFFF) {
-                    appendCodePoint(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (low - 0xDC00));
+                    appendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (low - 0xDC00));
                     return;
                 }
                 // A lone high surrogate: replace it, keep what followed.
-                appendCodePoint(out, 0xFFFD);
-                appendCodePoint(out, low >= 0xD800 && low <= 0xDFFF ? 0xFFFD : low);
+                appendUtf8(out, 0xFFFD);
+                appendUtf8(out, low >= 0xD800 && low <= 0xDFFF ? 0xFFFD : low);
                 return;
             }
-            appendCodePoint(out, 0xFFFD);
+            appendUtf8(out, 0xFFFD);
             return;
         }
-        appendCodePoint(out, c >= 0xDC00 && c <= 0xDFFF ? 0xFFFD : c);
+        appendUtf8(out, c >= 0xDC00 && c <= 0xDFFF ? 0xFFFD : c);
     };
     out.reserve(out.size() + n + n / 2);
     if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
@@ -256,7 +213,7 @@ void CodePageDecoder::append(std::string& out, const unsigned char* bytes, std::
         out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
         if (result != static_cast<std::size_t>(-1) || error == E2BIG)
             continue;
-        appendCodePoint(out, 0xFFFD);
+        appendUtf8(out, 0xFFFD);
         if (error != EILSEQ)
             break; // a character cut off by the end of the value
         ++in;

@@ -1,7 +1,7 @@
 #include "jet/jet_values.h"
 
 #include "jet/jet_page.h"
-#include "sql/number_text.h"
+#include "table/number_text.h"
 
 #include <mdbtools.h>
 

@@ -2,7 +2,7 @@
 // itself; and what a libmdb column type means to the engine and to the search.
 #pragma once
 
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "jet/jet_page_builders.h"
 #include "jet/jet_system_objects.h"
 #include "jet/jet_text.h"
-#include "sql/sql_text.h"
-#include "sql/table.h"
+#include "table/table.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 

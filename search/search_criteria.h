@@ -10,8 +10,9 @@ struct SearchCriteria {
     // Selected entry of the search-mode box: 0 all model columns, 1 new model,
     // 2 old model, 3 brand model; -1 (or anything else) when none is selected.
     int searchMode = -1;
-    std::string outerDiameter;
+    // The sizes in the trade's order d, D, B; the page's boxes show the outer diameter first.
     std::string innerDiameter;
+    std::string outerDiameter;
     std::string height;
     std::string brand;
     std::string type;

@@ -3,7 +3,8 @@
 
 #include "sql/sql_error.h"
 #include "sql/sql_text.h"
-#include "sql/table.h"
+#include "table/table.h"
+#include "table/text_rules.h"
 
 #include "platform/beside.h"
 #include "platform/growing_buffer.h"
@@ -230,7 +231,7 @@ SortKey parseSortExpression(const Table& table, std::string_view expression) {
             BEARING_TRANSLATE_NOOP("Engine",
                                    "排序表达式无效：\"%1\"（应为列名、一个空格和 ASC 或 DESC）"),
             expression);
-    const int column = findColumnIgnoringCase(table, field);
+    const int column = table.findColumn(field);
     if (column < 0)
         invalidExpression(
             BEARING_TRANSLATE_NOOP("Engine", "排序表达式无效：\"%1\"（找不到列 \"%2\"）"),

@@ -2,8 +2,8 @@
 // leave standing.
 #pragma once
 
-#include "sql/bigram_mask.h"
-#include "sql/table.h"
+#include "table/bigram_mask.h"
+#include "table/table.h"
 
 #include <bit>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Placing a statement error in its text for the user.
 #include "sql/sql_error.h"
 
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 
 #include <algorithm>
 

@@ -1,13 +1,14 @@
 // Binds a parsed statement to its table and evaluates the condition row by row.
 #include "sql/sql_evaluator.h"
 
-#include "sql/bigram_mask.h"
-#include "sql/number_text.h"
 #include "sql/row_order.h"
 #include "sql/row_set.h"
 #include "sql/sql_error.h"
 #include "sql/sql_parser.h"
 #include "sql/sql_text.h"
+#include "table/bigram_mask.h"
+#include "table/number_text.h"
+#include "table/text_rules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -73,15 +74,6 @@ void shapeLike(BoundOperand& pattern) {
     }
 }
 
-// The prefix shape on one cell; nullopt when the cell's first bytes are not
-// all ASCII and the cell must be folded to tell.
-std::optional<bool> startsWithAscii(std::string_view value, std::string_view run) {
-    const std::size_t n = std::min(value.size(), run.size());
-    if (!isAscii(value.substr(0, n)))
-        return std::nullopt;
-    return value.size() >= run.size() && compareAsciiIgnoringCase(value.substr(0, n), run) == 0;
-}
-
 struct BoundCondition {
     Condition::Kind kind = Condition::Kind::Compare;
     std::vector<BoundCondition> children;
@@ -119,7 +111,7 @@ class Binder {
     }
 
     std::size_t column(std::string_view name, std::size_t position) const {
-        const int index = findColumnIgnoringCase(m_table, name);
+        const int index = m_table.findColumn(name);
         if (index < 0)
             failNear(m_statement, position,
                      {BEARING_TRANSLATE_NOOP("Engine", "找不到列 \"%1\""), {std::string(name)}});

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "sql/row_order.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,9 +2,9 @@
 #include "sql/sql_parser.h"
 
 #include "sql/sql_error.h"
-#include "sql/sql_text.h"
 #include "sql/sql_tokenizer.h"
-#include "sql/table.h"
+#include "table/table.h"
+#include "table/text_rules.h"
 
 #include <array>
 #include <charconv>

@@ -1,7 +1,7 @@
 // Hostile text pasted into every input of the window ends in a result or the error report, never a
 // crash, and leaves the catalogue sealed.
-#include "app/error_report.h"
 #include "app/form1.h"
+#include "app/widgets/error_report.h"
 #include "jet/file_signature.h"
 #include "platform/file_io.h"
 #include "tests/browse/recorders.h"

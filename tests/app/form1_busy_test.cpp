@@ -1,6 +1,7 @@
 // The window's search while another program's search holds the catalogue: the busy cursor while it
 // waits, then the busy report after a short wait, and the next search once the other one is done.
 #include "app/form1.h"
+#include "app/widgets/page_run_view.h"
 #include "platform/file_io.h"
 #include "tests/browse/recorders.h"
 #include "tests/support/catalogue_file.h"
@@ -15,13 +16,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -79,19 +78,6 @@ class LockHolder {
 
 } // namespace
 
-// The window, noting the cursor at the moment each search reports its result.
-class CursorNotingForm : public TForm1 {
-  public:
-    using TForm1::TForm1;
-    std::vector<bool> busyAtResult;
-
-  private:
-    void setResultCaption(const std::string&) override {
-        const QCursor* cursor = QGuiApplication::overrideCursor();
-        busyAtResult.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
-    }
-};
-
 class Form1BusyTest : public QObject {
     Q_OBJECT
 
@@ -105,15 +91,22 @@ void Form1BusyTest::firstSearchShowsTheBusyCursorWhileItRuns() {
     const auto bytes = catalogueBytes();
     test::writeFile(kCatalogueFile, bytes);
     {
-        CursorNotingForm form(nullptr, std::make_unique<RecordingShell>(),
-                              std::make_unique<RecordingWebView>());
+        TForm1 form(nullptr, std::make_unique<RecordingShell>(),
+                    std::make_unique<RecordingWebView>());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* searchButton = form.findChild<QPushButton*>("BitBtn1");
-        QVERIFY(searchButton != nullptr);
+        auto* runView = form.findChild<PageRunView*>("SearchRunView");
+        QVERIFY(searchButton != nullptr && runView != nullptr);
+        // Noted at the moment each search reports its result, while it still runs.
+        std::vector<bool> busyAtResult;
+        connect(runView, &PageRunView::resultCaption, this, [&busyAtResult] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            busyAtResult.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+        });
         QTest::mouseClick(searchButton, Qt::LeftButton);
         QTest::mouseClick(searchButton, Qt::LeftButton);
-        QCOMPARE(form.busyAtResult, (std::vector<bool>{true, false}));
+        QCOMPARE(busyAtResult, (std::vector<bool>{true, false}));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 }
@@ -136,25 +129,20 @@ void Form1BusyTest::searchWaitingForAnotherProgramShowsTheBusyCursorThenReportsI
         LockHolder other;
         QVERIFY(other.holding());
         test::MessageBoxAnswerer answerer;
-        // The window's thread is inside the search while it waits; the cursor is looked at from
-        // beside it.
-        std::atomic<bool> searching{true};
-        std::atomic<bool> busyCursorSeen{false};
-        std::thread watcher([&] {
-            while (searching) {
-                const QCursor* cursor = QGuiApplication::overrideCursor();
-                if (cursor != nullptr && cursor->shape() == Qt::WaitCursor)
-                    busyCursorSeen = true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
+        // The window's thread is inside the search while it waits: the cursor is looked at when
+        // the run says that it waits, on that same thread.
+        auto* runView = form.findChild<PageRunView*>("SearchRunView");
+        QVERIFY(runView != nullptr);
+        QList<bool> busyWhileWaiting;
+        connect(runView, &PageRunView::waiting, this, [&busyWhileWaiting] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            busyWhileWaiting.append(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
         });
         const auto started = std::chrono::steady_clock::now();
         QTest::mouseClick(searchButton, Qt::LeftButton);
         const auto waited = std::chrono::steady_clock::now() - started;
-        searching = false;
-        watcher.join();
 
-        QVERIFY(busyCursorSeen);
+        QCOMPARE(busyWhileWaiting, QList<bool>({true}));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QVERIFY2(waited < std::chrono::seconds(10),
                  "the window waited as long as the command line does");

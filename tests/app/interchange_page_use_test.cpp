@@ -4,7 +4,7 @@
 // exported as an Excel workbook read back cell by cell.
 #include "app/form1.h"
 #include "app/interchange_page.h"
-#include "app/result_grid.h"
+#include "app/widgets/result_grid.h"
 #include "tests/browse/recorders.h"
 #include "tests/support/catalogue_file.h"
 #include "tests/support/window_fixture.h"

@@ -1,8 +1,8 @@
 // Qt's own dialogs in Chinese: the export's file dialog, its overwrite question and the error
 // report's button, with the toolkit's translation installed as the program installs it.
-#include "app/error_report.h"
-#include "app/result_grid.h"
 #include "app/toolkit_language.h"
+#include "app/widgets/error_report.h"
+#include "app/widgets/result_grid.h"
 
 #include <QAbstractButton>
 #include <QApplication>

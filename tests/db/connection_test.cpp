@@ -277,14 +277,10 @@ TEST_F(ConnectionFileTest, FailedConnectLeavesAnEarlierConnectionAloneWhenAlread
 // next connect reads the file as it is then, and reports what is wrong with it as its own error.
 TEST_F(ConnectionFileTest, FailedFingerprintAheadIsForgottenAndTheFileReadAsItIsThen) {
     const fs::path file = m_dir / "bde.mdb";
-    // Long enough for a fingerprint of a missing file to have failed.
-    const auto fingerprintFails = [] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    };
     Connection c = connectionTo(file);
 
     c.fingerprintAhead(file.string());
-    fingerprintFails();
+    c.waitForFingerprintAhead();
     write("bde.mdb", smallCatalogue(FileSignature::Working, "6206"));
     ASSERT_NO_THROW(c.connect());
     EXPECT_EQ(c.table("ZQbearing")->cell(0, 0), "6206");
@@ -292,7 +288,7 @@ TEST_F(ConnectionFileTest, FailedFingerprintAheadIsForgottenAndTheFileReadAsItIs
     c.disconnect();
     fs::remove(file);
     c.fingerprintAhead(file.string());
-    fingerprintFails();
+    c.waitForFingerprintAhead();
     EXPECT_THROW(c.connect(), ConnectionError);
     write("bde.mdb", smallCatalogue(FileSignature::Working, "6207"));
     ASSERT_NO_THROW(c.connect());

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -266,7 +267,7 @@ TEST_F(TableCacheTest, OnlyTheNewestEntriesAndYoungTemporaryFilesStay) {
     writeBytes(unrelated, {1});
 
     // Each entry written a minute after the one before, the last one now.
-    const std::size_t stored = TableCache::kEntriesKept + 3;
+    const std::size_t stored = TableCache::kEntriesCached + 3;
     const auto start = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (std::size_t i = 0; i < stored; ++i) {
         const auto before = entries();
@@ -283,7 +284,7 @@ TEST_F(TableCacheTest, OnlyTheNewestEntriesAndYoungTemporaryFilesStay) {
         key.size = i;
         kept += cache.load(key, "ZQbearing") != nullptr;
     }
-    EXPECT_EQ(kept, TableCache::kEntriesKept);
+    EXPECT_EQ(kept, TableCache::kEntriesCached);
     ContentKey newest = kKey;
     newest.size = stored - 1;
     EXPECT_NE(cache.load(newest, "ZQbearing"), nullptr);
@@ -295,23 +296,28 @@ TEST_F(TableCacheTest, OnlyTheNewestEntriesAndYoungTemporaryFilesStay) {
 TEST_F(TableCacheTest, BuildersAndReadersAtOnceSeeWholeEntriesOnly) {
     const Table original = sampleTable();
     const TableCache cache(m_dir);
+    // The builders go on until the reader has read enough whole entries, so that every load
+    // below races a store.
+    std::atomic<bool> enough = false;
     std::vector<std::thread> builders;
     for (int b = 0; b < 3; ++b)
         builders.emplace_back([&] {
-            for (int i = 0; i < 50; ++i)
+            for (int i = 0; i < 50 || !enough; ++i)
                 cache.store(kKey, "ZQbearing", original);
         });
+    constexpr int kEntriesToSee = 20;
     int seen = 0;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 200 || seen < kEntriesToSee; ++i)
         if (const auto kept = cache.load(kKey, "ZQbearing")) {
             ++seen;
             EXPECT_EQ(cellsOf(*kept), cellsOf(original));
         }
+    enough = true;
     for (auto& t : builders)
         t.join();
+    EXPECT_GE(seen, kEntriesToSee) << "the reader saw entries while they were being built";
     EXPECT_EQ(entries().size(), 1u) << "no temporary file is left behind";
     EXPECT_NE(cache.load(kKey, "ZQbearing"), nullptr);
-    (void)seen;
 }
 
 TEST_F(TableCacheTest, UnusableFolderKeepsNothingAndThrowsNothing) {
@@ -402,7 +408,7 @@ TEST_F(TableCacheTest, ConnectionKeepsTheDecodedTableAndALaterConnectionReadsIt)
         c.connect();
         const auto t = c.table("zqbearing");
         ASSERT_NE(t, nullptr);
-        c.keepDecodedTables();
+        c.cacheDecodedTables();
     }
     const fs::path entry = m_dir / "bearing-lookup";
     ASSERT_EQ(std::distance(fs::directory_iterator(entry), {}), 1);
@@ -413,12 +419,12 @@ TEST_F(TableCacheTest, ConnectionKeepsTheDecodedTableAndALaterConnectionReadsIt)
     Connection again = connectionTo(file);
     again.connect();
     (void)again.table("ZQbearing");
-    again.keepDecodedTables();
+    again.cacheDecodedTables();
     EXPECT_EQ(fs::last_write_time(fs::directory_iterator(entry)->path()),
               written - std::chrono::hours(1));
 }
 
-// Keeping beside the caller: an order a later search adds while the table is written waits for
+// Caching beside the caller: an order a later search adds while the table is written waits for
 // the next keeping, and the entry holds the table as it stood.
 TEST_F(TableCacheTest, KeepingWritesTheTableAsItStoodAndAddsLaterOrdersNextTime) {
     const ScopedEnv xdg("XDG_CACHE_HOME", m_dir.c_str());
@@ -433,16 +439,16 @@ TEST_F(TableCacheTest, KeepingWritesTheTableAsItStoodAndAddsLaterOrdersNextTime)
     c.connect();
     const auto t = c.table("zqbearing");
     ASSERT_NE(t, nullptr);
-    c.keepDecodedTables(Connection::Keeping::Beside);
+    c.cacheDecodedTables(Connection::Caching::Beside);
     (void)tableOrder(*t, SortKey{0, SortDirection::Descending});
-    c.finishKeeping();
+    c.finishCaching();
     auto kept = cache.load(key, "ZQbearing");
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(cellsOf(*kept), cellsOf(*t));
     EXPECT_TRUE(kept->orders().empty());
 
-    c.keepDecodedTables(Connection::Keeping::Beside);
-    c.finishKeeping();
+    c.cacheDecodedTables(Connection::Caching::Beside);
+    c.finishCaching();
     kept = cache.load(key, "ZQbearing");
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->orders().size(), 1u);
@@ -472,7 +478,7 @@ TEST_F(TableCacheTest, OneSearchLeavesItsStatementsOrderKept) {
     rs.setPlan(kOneSearchOnly);
     rs.setStatementLines(statement);
     rs.open();
-    c.finishKeeping();
+    c.finishCaching();
     EXPECT_EQ(rs.recordCount(), 4u);
     EXPECT_TRUE(rs.table().orders().empty());
     const auto kept = TableCache(m_dir / "bearing-lookup").load(key, "ZQbearing");
@@ -489,7 +495,7 @@ TEST_F(TableCacheTest, OneSearchLeavesItsStatementsOrderKept) {
     again.setPlan(kOneSearchOnly);
     again.setStatementLines(statement);
     again.open();
-    c.finishKeeping();
+    c.finishCaching();
     EXPECT_EQ(fs::last_write_time(entry), written);
 }
 
@@ -521,7 +527,7 @@ TEST_F(TableCacheTest, ConnectionUsesAnIntactEntryAndDecodesTheFileWhenTheEntryI
     EXPECT_EQ(cellsOf(*t), cellsOf(*decoded));
 
     // Rewritten whole by the connection that decoded the file, it is read back by the next one.
-    c.keepDecodedTables();
+    c.cacheDecodedTables();
     const auto kept = cache.load(key, "ZQbearing");
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(cellsOf(*kept), cellsOf(*decoded));
@@ -537,49 +543,49 @@ TEST_F(TableCacheTest, ConnectionUsesAnIntactEntryAndDecodesTheFileWhenTheEntryI
     EXPECT_EQ(cellsOf(*fromEntry), cellsOf(marked));
 }
 
-TEST_F(TableCacheTest, WhatIsKeptBesideAnEntryComesBackUnderItsOwnNamesOnlyAndGoesWithIt) {
+TEST_F(TableCacheTest, WhatIsCachedWithAnEntryComesBackUnderItsOwnNamesOnlyAndGoesWithIt) {
     const TableCache cache(m_dir);
     const std::vector<unsigned char> derived{1, 2, 3, 4, 5, 6, 7, 8, 9};
     const std::array<std::span<const std::byte>, 2> pieces{
         std::as_bytes(std::span(derived)).first(4), std::as_bytes(std::span(derived)).subspan(4)};
-    ASSERT_TRUE(cache.storeBeside(kKey, "ZQbearing", "index", pieces));
-    const auto kept = cache.loadBeside(kKey, "zqBEARING", "index");
+    ASSERT_TRUE(cache.storeCompanion(kKey, "ZQbearing", "index", pieces));
+    const auto kept = cache.loadCompanion(kKey, "zqBEARING", "index");
     ASSERT_TRUE(kept);
     EXPECT_TRUE(std::equal(kept->bytes.begin(), kept->bytes.end(), derived.begin(), derived.end()));
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(kept->bytes.data()) % 8, 0u);
     ContentKey other = kKey;
     other.size += 1;
-    EXPECT_FALSE(cache.loadBeside(other, "ZQbearing", "index"));
-    EXPECT_FALSE(cache.loadBeside(kKey, "ZQbearing", "other"));
-    EXPECT_FALSE(cache.loadBeside(kKey, "other", "index"));
+    EXPECT_FALSE(cache.loadCompanion(other, "ZQbearing", "index"));
+    EXPECT_FALSE(cache.loadCompanion(kKey, "ZQbearing", "other"));
+    EXPECT_FALSE(cache.loadCompanion(kKey, "other", "index"));
 
     const fs::path file = onlyEntry();
     std::vector<unsigned char> bytes = readBytes(file);
     bytes.back() ^= 1;
     writeBytes(file, bytes);
-    EXPECT_FALSE(cache.loadBeside(kKey, "ZQbearing", "index"));
+    EXPECT_FALSE(cache.loadCompanion(kKey, "ZQbearing", "index"));
 
     // Written before its table's entry, as a lookup may, it stays; once its
     // entry is pruned, it goes too. One of no entry goes when it is old.
-    ASSERT_TRUE(cache.storeBeside(kKey, "ZQbearing", "index", pieces));
+    ASSERT_TRUE(cache.storeCompanion(kKey, "ZQbearing", "index", pieces));
     ContentKey orphan = kKey;
     orphan.low += 1;
-    ASSERT_TRUE(cache.storeBeside(orphan, "ZQbearing", "index", pieces));
-    EXPECT_TRUE(cache.loadBeside(orphan, "ZQbearing", "index"));
+    ASSERT_TRUE(cache.storeCompanion(orphan, "ZQbearing", "index", pieces));
+    EXPECT_TRUE(cache.loadCompanion(orphan, "ZQbearing", "index"));
     for (const fs::path& e : entries())
         fs::last_write_time(e, fs::file_time_type::clock::now() - std::chrono::hours(1));
     const Table table = sampleTable();
     ASSERT_TRUE(cache.store(kKey, "ZQbearing", table));
-    EXPECT_TRUE(cache.loadBeside(kKey, "ZQbearing", "index"));
-    EXPECT_FALSE(cache.loadBeside(orphan, "ZQbearing", "index"));
+    EXPECT_TRUE(cache.loadCompanion(kKey, "ZQbearing", "index"));
+    EXPECT_FALSE(cache.loadCompanion(orphan, "ZQbearing", "index"));
     for (const fs::path& e : entries())
         fs::last_write_time(e, fs::file_time_type::clock::now() - std::chrono::hours(1));
-    for (std::size_t i = 0; i < TableCache::kEntriesKept; ++i) {
+    for (std::size_t i = 0; i < TableCache::kEntriesCached; ++i) {
         ContentKey newer = kKey;
         newer.high += i + 1;
         ASSERT_TRUE(cache.store(newer, "ZQbearing", table));
     }
     EXPECT_FALSE(cache.load(kKey, "ZQbearing"));
-    EXPECT_FALSE(cache.loadBeside(kKey, "ZQbearing", "index"));
-    EXPECT_EQ(entries().size(), TableCache::kEntriesKept);
+    EXPECT_FALSE(cache.loadCompanion(kKey, "ZQbearing", "index"));
+    EXPECT_EQ(entries().size(), TableCache::kEntriesCached);
 }

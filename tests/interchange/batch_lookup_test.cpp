@@ -36,7 +36,7 @@ Bytes readBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SilentView : public SearchRunView {
+class SilentView : public CatalogueRunView {
   public:
     void showConnectionFailure() override {}
     void setResultCaption(const std::string&) override {}

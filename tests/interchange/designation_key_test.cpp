@@ -76,12 +76,4 @@ TEST(BrandModel, BrandWordIsLeftOutOfTheKeyAndTheBoxRuleNeedsTheSpace) {
     EXPECT_FALSE(hasBrand("TORRINGTON 123", "TORR"));
 }
 
-TEST(Utf8, BrokenSequencesAreFound) {
-    EXPECT_TRUE(validUtf8("6204 深沟球"));
-    EXPECT_FALSE(validUtf8("\xC3"));
-    EXPECT_FALSE(validUtf8("\xC0\xAF"));
-    EXPECT_FALSE(validUtf8("\xED\xA0\x80"));
-    EXPECT_FALSE(validUtf8("62\xFF"));
-}
-
 } // namespace

@@ -3,7 +3,7 @@
 // read, each refused by name while a bad line inside a file is only that line.
 #include "interchange/enquiry_file.h"
 
-#include "platform/text_encoding.h"
+#include "table/text_encoding.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -34,7 +34,7 @@ Bytes readBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SilentView : public SearchRunView {
+class SilentView : public CatalogueRunView {
   public:
     void showConnectionFailure() override { ++failures; }
     void setResultCaption(const std::string&) override { ++captions; }
@@ -112,8 +112,11 @@ TEST_F(LookupOnFile, SizesStoredAsNumbersAndTextCompareByValue) {
 }
 
 TEST_F(LookupOnFile, LaterLookupsOnTheSameContentFindTheSame) {
-    const LookupResult first = lookUp({.text = "6204"});
-    const LookupResult again = lookUp({.text = "6204"});
+    InterchangeLookup lookup(m_connection, m_view);
+    const LookupResult first = lookup.lookup({.text = "6204"});
+    const LookupResult again = lookup.lookup({.text = "6204"});
+    EXPECT_EQ(lookup.indexSource(), IndexSource::Memory)
+        << "the second lookup takes the index the first left in memory";
     ASSERT_EQ(first.size(), 4u);
     ASSERT_EQ(again.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i)

@@ -5,7 +5,7 @@
 // brought into the engine's form by a rule below, each rule with the reason.
 #include "jet/jet_reader.h"
 #include "platform/file_io.h"
-#include "sql/number_text.h"
+#include "table/number_text.h"
 #include "tools/catalog/csv_reader.h"
 
 #include <gtest/gtest.h>

@@ -100,7 +100,7 @@ inline std::vector<std::string> columnOf(const ResultSet& rs, const char* field)
     return out;
 }
 
-class RecordingView : public SearchRunView {
+class RecordingView : public CatalogueRunView {
   public:
     void showConnectionFailure() override { ++failureBoxes; }
     void setResultCaption(const std::string& caption) override { captions.push_back(caption); }

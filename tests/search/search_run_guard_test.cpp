@@ -1,7 +1,7 @@
 // What a search run does to the catalogue file itself: a linked catalogue stays linked and shared,
 // the file keeps its inode, owner, mode and attributes, and a file that is no Jet database is
 // refused before anything is written.
-#include "search/file_guard.h"
+#include "catalogue/file_guard.h"
 #include "tests/search/search_run_fixture.h"
 
 #include "tests/support/case_name.h"

@@ -86,7 +86,12 @@ TEST_F(SearchRunKillTest, CatalogueSurvivesRunsKilledAtRandomMoments) {
                                .count();
     ASSERT_EQ(readWholeFile(kCatalogueFile), original);
 
-    const unsigned seed = std::random_device{}();
+    // A failing run is replayed by giving its seed back: BEARING_KILL_SEED=<seed>.
+    const char* givenSeed = std::getenv("BEARING_KILL_SEED");
+    const unsigned seed = givenSeed != nullptr
+                              ? static_cast<unsigned>(std::strtoul(givenSeed, nullptr, 10))
+                              : std::random_device{}();
+    std::cout << "seed " << seed << " (replay with BEARING_KILL_SEED=" << seed << ")\n";
     std::mt19937 rng(seed);
     std::uniform_int_distribution<long long> delayMicros(
         0, std::max<long long>(30000, runMicros * 3 / 2));

@@ -1,6 +1,6 @@
 // The lock file that makes two programs' search runs take turns, seen from one run: held by
 // someone else, released while the run waits, left behind by a killed run, planted as a link.
-#include "search/file_guard.h"
+#include "catalogue/file_guard.h"
 #include "tests/search/search_run_fixture.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -74,14 +73,22 @@ TEST_F(SearchRunLockTest, RunWaitsForTheHolderThenGivesUpNamingTheCatalogueAndTo
 TEST_F(SearchRunLockTest, RunWaitingForTheHolderGoesOnOnceItIsReleased) {
     writeBytes(kCatalogueFile, catalogueFile(sampleBearings(), FileSignature::AtRest));
     ForeignLock holder;
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        holder.release();
-    });
+    // The holder lets go only once the run has said that it waits, so the run cannot pass
+    // without waiting.
+    struct ReleasingView : RecordingView {
+        explicit ReleasingView(ForeignLock& holder) : m_holder(holder) {}
+        void waitingForOtherRun() override {
+            RecordingView::waitingForOtherRun();
+            m_holder.release();
+        }
+        ForeignLock& m_holder;
+    } view(holder);
 
-    runWaitingAtMost(std::chrono::seconds(30), byNewModel("6204"));
-    releaser.join();
+    SearchRun search(m_connection, m_resultSet, view);
+    search.setLockTimeout(std::chrono::seconds(30));
+    search.run(byNewModel("6204"));
 
+    EXPECT_EQ(view.waits, 1) << "the run waited for the holder";
     EXPECT_EQ(columnOf(m_resultSet, "newNO"), (std::vector<std::string>{"6204", "6204-2RS"}));
     EXPECT_FALSE(present(kLockFile));
 }

@@ -1,6 +1,6 @@
 // Search runs over real catalogue files in scratch directories: results, the file guard, and what
 // is left on disk.
-#include "search/file_guard.h"
+#include "catalogue/file_guard.h"
 #include "sql/sql_error.h"
 #include "tests/search/search_run_fixture.h"
 
@@ -71,7 +71,7 @@ TEST_F(SearchRunTest, CatalogueChangedDuringTheRunIsSealedWithTheChange) {
     grown.push_back({"6206", "206", "SKF 6206", 62, 30, 16, "深沟球轴承 0类"});
     const Bytes replacement = catalogueFile(grown, FileSignature::Working);
 
-    class WritingView : public SearchRunView {
+    class WritingView : public CatalogueRunView {
       public:
         explicit WritingView(const Bytes& bytes) : m_bytes(bytes) {}
         void showConnectionFailure() override {}

@@ -3,8 +3,8 @@
 
 #include "sql/sql_error.h"
 #include "sql/sql_evaluator.h"
-#include "sql/sql_text.h"
-#include "sql/table.h"
+#include "table/table.h"
+#include "table/text_rules.h"
 
 #include "tests/support/case_name.h"
 #include "tests/support/table_of.h"

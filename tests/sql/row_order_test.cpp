@@ -2,7 +2,7 @@
 #include "sql/row_order.h"
 
 #include "sql/sql_error.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include "tests/support/case_name.h"
 

@@ -2,7 +2,7 @@
 // rows a condition selects are the same whether a word is full, partly used or the last one.
 #include "sql/row_set.h"
 #include "sql/sql_evaluator.h"
-#include "sql/table.h"
+#include "table/table.h"
 
 #include <gtest/gtest.h>
 

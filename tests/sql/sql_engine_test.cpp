@@ -1,11 +1,12 @@
 // The statement engine end to end: statements over a small table, and the statements it rejects.
 // Longer than most: its tables of statements are the engine's dialect written down.
-#include "sql/bigram_mask.h"
 #include "sql/sql_error.h"
 #include "sql/sql_evaluator.h"
 #include "sql/sql_parser.h"
 #include "sql/sql_text.h"
-#include "sql/table.h"
+#include "table/bigram_mask.h"
+#include "table/table.h"
+#include "table/text_rules.h"
 
 #include "tests/support/case_name.h"
 #include "tests/support/table_of.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "sql/sql_evaluator.h"
-#include "sql/sql_text.h"
-#include "sql/table.h"
+#include "table/table.h"
+#include "table/text_rules.h"
 
 #include <memory>
 #include <optional>

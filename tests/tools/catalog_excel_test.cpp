@@ -1,7 +1,7 @@
 // bearing-catalog with the text files spreadsheets write and read: encodings,
 // separators, Excel's line ends, and messages in the user's language.
 #include "platform/file_io.h"
-#include "platform/text_encoding.h"
+#include "table/text_encoding.h"
 
 #include "tests/support/case_name.h"
 

@@ -2,7 +2,7 @@
 // case, missing columns, numbers and text in the dimension columns, and the spreadsheet encodings.
 #include "jet/jet_reader.h"
 #include "platform/file_io.h"
-#include "platform/text_encoding.h"
+#include "table/text_encoding.h"
 
 #include "tests/support/case_name.h"
 #include "tests/support/program_run.h"

@@ -1,5 +1,6 @@
 // Tests of the bearing-catalog command-line parser.
 #include "tools/catalog/options.h"
+#include "tools/catalog/usage_text.h"
 
 #include "tools/catalog/language.h"
 

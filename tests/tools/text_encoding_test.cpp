@@ -1,6 +1,6 @@
 // Tests of how a CSV file's encoding is settled and of reading it as UTF-8.
 #include "tools/catalog/decoding_buffer.h"
-#include "platform/text_encoding.h"
+#include "table/text_encoding.h"
 
 #include "tests/support/case_name.h"
 
@@ -74,27 +74,6 @@ TEST(DetectEncoding, nulBytesWithoutMarkAskForTheEncoding) {
                   std::string::npos)
             << e.what();
     }
-}
-
-TEST(FirstInvalidUtf8, truncatedEndIsReportedApartWhenAsked) {
-    std::size_t truncated = 0;
-    EXPECT_EQ(firstInvalidUtf8("ab\xE4\xB8", &truncated), std::string_view::npos);
-    EXPECT_EQ(truncated, 2u);
-    EXPECT_EQ(firstInvalidUtf8("ab\xE4\xB8"), 2u);
-    EXPECT_EQ(firstInvalidUtf8("ab\xE4x", &truncated), 2u);
-}
-
-// ASCII is stepped over eight bytes at a time; a fault anywhere in or after a step is found.
-TEST(FirstInvalidUtf8, faultAtEveryOffsetOfTheAsciiSteps) {
-    for (std::size_t at = 0; at < 20; ++at) {
-        std::string text(at, 'a');
-        text += "\xFF";
-        text += std::string(at % 9, 'b');
-        EXPECT_EQ(firstInvalidUtf8(text), at);
-        text[at] = 'c';
-        EXPECT_EQ(firstInvalidUtf8(text), std::string_view::npos) << at;
-    }
-    EXPECT_EQ(firstInvalidUtf8("abcdefgh深沟ijklmnop\xC0"), 22u);
 }
 
 std::string decoded(const std::string& bytes, const std::string& encoding,

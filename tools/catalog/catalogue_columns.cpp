@@ -1,7 +1,7 @@
 // What import knows of the catalogue's columns.
 #include "tools/catalog/catalogue_columns.h"
 
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 
 namespace bearing::cli {
 

@@ -1,7 +1,7 @@
 // What import knows of the catalogue's columns: the names a CSV gives them and how each is stored.
 #pragma once
 
-#include "search/catalogue.h"
+#include "catalogue/catalogue_layout.h"
 
 #include <optional>
 #include <string_view>

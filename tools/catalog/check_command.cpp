@@ -1,10 +1,12 @@
 // bearing-catalog check.
 #include "tools/catalog/check_command.h"
 
+#include "catalogue/catalogue_run.h"
+#include "catalogue/catalogue_table.h"
 #include "db/connection.h"
 #include "interchange/catalogue_check.h"
 #include "interchange/xlsx_export.h"
-#include "search/search_run.h"
+#include "table/text_rules.h"
 #include "tools/catalog/command_line_view.h"
 #include "tools/catalog/csv_writer.h"
 #include "tools/catalog/message.h"
@@ -33,7 +35,7 @@ void enterCatalogueFolder(const std::string& path) {
             throw UsageError(
                 utf8(Message::tr("check reads a catalogue named %1, as the search does; give its "
                                  "folder or that file, not \"%2\"")
-                         .arg(qs(kCatalogueFile), qs(path))));
+                         .arg(toQString(kCatalogueFile), toQString(path))));
         folder = folder.parent_path();
     }
     if (folder.empty())
@@ -41,7 +43,7 @@ void enterCatalogueFolder(const std::string& path) {
     fs::current_path(folder, error);
     if (error)
         throw UsageError(utf8(Message::tr("cannot enter the folder \"%1\": %2")
-                                  .arg(qs(folder.string()), qs(error.message()))));
+                                  .arg(toQString(folder.string()), toQString(error.message()))));
 }
 
 constexpr std::array<const char*, 8> kTitles{"行",   "新型号", "品牌型号", "列",
@@ -132,7 +134,7 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& log) 
         columns = interchange::gridColumnsOf(*table);
         // Kept while the rows are checked, so that the next check or search
         // of this catalogue need not decode it again.
-        connection.keepDecodedTables(Connection::Keeping::Beside);
+        connection.cacheDecodedTables(Connection::Caching::Beside);
     });
     // The decoded table stays readable after the run, so the catalogue is at
     // rest again while the rows are checked.

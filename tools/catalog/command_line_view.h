@@ -2,13 +2,13 @@
 // the caller to print after the rows.
 #pragma once
 
-#include "search/search_run.h"
+#include "catalogue/catalogue_run.h"
 
 #include <string>
 
 namespace bearing::cli {
 
-class CommandLineView : public SearchRunView {
+class CommandLineView : public CatalogueRunView {
   public:
     // The window's box says only that connecting failed; the run then fails
     // with the reason, which here is the one message the user needs.

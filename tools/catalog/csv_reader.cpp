@@ -1,10 +1,10 @@
 // Reads a UTF-8 CSV file one record at a time, keeping Null apart from empty text.
 #include "csv_reader.h"
 
-#include "sql/sql_text.h"
-#include "sql/table.h"
+#include "table/table.h"
+#include "table/text_rules.h"
 #include "tools/catalog/message.h"
-#include "platform/text_encoding.h"
+#include "table/text_encoding.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,17 +20,17 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string describe(const CsvPosition& position, std::string_view problem) {
     if (position.column == 0)
-        return utf8(Message::tr("line %1: %2").arg(position.line).arg(qs(problem)));
+        return utf8(Message::tr("line %1: %2").arg(position.line).arg(toQString(problem)));
     if (position.name.empty()) {
         return utf8(Message::tr("line %1, column %2: %3")
                         .arg(position.line)
                         .arg(position.column)
-                        .arg(qs(problem)));
+                        .arg(toQString(problem)));
     }
     return utf8(Message::tr("line %1, column %2 (%3): %4")
                     .arg(position.line)
                     .arg(position.column)
-                    .arg(qs(position.name), qs(problem)));
+                    .arg(toQString(position.name), toQString(problem)));
 }
 
 bool isDigit(char c) {
@@ -191,7 +191,7 @@ void CsvReader::readHeader() {
                            utf8(Message::tr("duplicate column name; column %1 is \"%2\" (names "
                                             "ignore letter case)")
                                     .arg(first)
-                                    .arg(qs(*same))));
+                                    .arg(toQString(*same))));
         }
         m_header.push_back(name);
         name.clear();
@@ -310,10 +310,10 @@ void CsvReader::checkUtf8(std::string_view text, std::size_t firstLine, std::siz
     const auto line =
         firstLine + static_cast<std::size_t>(std::count(text.begin(), text.begin() + bad, '\n'));
     const auto byte = static_cast<unsigned char>(text[bad]);
-    const std::string problem =
-        m_format.undecodable
-            ? m_format.undecodable(byte)
-            : utf8(Message::tr("invalid UTF-8 (byte %1)").arg(qs(hexBytes(text.substr(bad, 1)))));
+    const std::string problem = m_format.undecodable
+                                    ? m_format.undecodable(byte)
+                                    : utf8(Message::tr("invalid UTF-8 (byte %1)")
+                                               .arg(toQString(hexBytes(text.substr(bad, 1)))));
     throw CsvError(positionAt(line, index), problem);
 }
 
@@ -371,20 +371,22 @@ double parseDouble(std::string_view text, const CsvPosition& position) {
         return *value;
     if (!isDecimalNumber(text))
         throw CsvError(position,
-                       utf8(Message::tr("%1 is not a number").arg(qs(quotedValue(text)))));
-    throw CsvError(position,
-                   utf8(Message::tr("%1 is out of range for a Double").arg(qs(quotedValue(text)))));
+                       utf8(Message::tr("%1 is not a number").arg(toQString(quotedValue(text)))));
+    throw CsvError(
+        position,
+        utf8(Message::tr("%1 is out of range for a Double").arg(toQString(quotedValue(text)))));
 }
 
 std::int32_t parseLong(std::string_view text, const CsvPosition& position) {
     if (const auto value = longValue(text))
         return *value;
     if (!isWholeNumber(text))
-        throw CsvError(position,
-                       utf8(Message::tr("%1 is not a whole number").arg(qs(quotedValue(text)))));
+        throw CsvError(
+            position,
+            utf8(Message::tr("%1 is not a whole number").arg(toQString(quotedValue(text)))));
     throw CsvError(position, utf8(Message::tr("%1 is out of range for a Long (-2147483648 to "
                                               "2147483647)")
-                                      .arg(qs(quotedValue(text)))));
+                                      .arg(toQString(quotedValue(text)))));
 }
 
 } // namespace bearing::cli

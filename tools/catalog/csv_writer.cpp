@@ -14,7 +14,7 @@ constexpr std::size_t kSpillSize = std::size_t{1} << 16;
 // The character at the start of `text`, as a message shows it: "①" (U+2460).
 std::string describeCharacter(std::string_view text) {
     // Four bytes hold any one UTF-8 character; a cut-off second one is dropped.
-    const char32_t code = qs(text.substr(0, 4)).toUcs4().value(0);
+    const char32_t code = toQString(text.substr(0, 4)).toUcs4().value(0);
     const QString character = QString::fromUcs4(&code, 1);
     const QString hex = QString::number(static_cast<uint>(code), 16).toUpper();
     return utf8(QStringLiteral("\"%1\" (U+%2)").arg(character, hex.rightJustified(4, u'0')));
@@ -88,8 +88,8 @@ void CsvWriter::encodeRecord() {
         throw EncodingError(utf8(Message::tr("row %1 holds %2, which %3 cannot hold; choose an "
                                              "--encoding that can, such as UTF-8 or GB18030")
                                      .arg(m_row)
-                                     .arg(qs(describeCharacter(record.substr(bad))))
-                                     .arg(qs(m_encodingName))));
+                                     .arg(toQString(describeCharacter(record.substr(bad))))
+                                     .arg(toQString(m_encodingName))));
     }
     m_buffer.resize(m_recordStart);
     m_buffer += m_encoded;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tools/catalog/csv_reader.h"
-#include "platform/text_encoding.h"
+#include "table/text_encoding.h"
 
 #include <memory>
 #include <optional>

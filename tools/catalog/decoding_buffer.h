@@ -1,7 +1,7 @@
 // A stream buffer that reads text in another encoding as UTF-8.
 #pragma once
 
-#include "platform/text_encoding.h"
+#include "table/text_encoding.h"
 
 #include <istream>
 #include <streambuf>

@@ -17,9 +17,10 @@ void runExport(const ExportOptions& o, std::ostream& out) {
         std::string names;
         for (const auto& n : db.tableNames())
             names += (names.empty() ? "" : ", ") + n;
-        throw std::runtime_error(utf8(
-            Message::tr("\"%1\" has no table \"%2\" (tables: %3)")
-                .arg(qs(o.mdbPath), qs(o.table), names.empty() ? Message::tr("none") : qs(names))));
+        throw std::runtime_error(
+            utf8(Message::tr("\"%1\" has no table \"%2\" (tables: %3)")
+                     .arg(toQString(o.mdbPath), toQString(o.table),
+                          names.empty() ? Message::tr("none") : toQString(names))));
     }
     CsvWriter csv(out, o.delimiter, o.encoding,
                   o.byteOrderMark ? ByteOrderMark::Unicode : ByteOrderMark::None);

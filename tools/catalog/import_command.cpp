@@ -1,15 +1,15 @@
 // bearing-catalog import.
 #include "tools/catalog/import_command.h"
 
+#include "catalogue/catalogue_header.h"
 #include "jet/jet_system_objects.h"
 #include "jet/jet_writer.h"
 #include "platform/file_io.h"
-#include "search/catalogue_header.h"
 #include "tools/catalog/csv_reader.h"
 #include "tools/catalog/decoding_buffer.h"
 #include "tools/catalog/import_plan.h"
 #include "tools/catalog/message.h"
-#include "platform/text_encoding.h"
+#include "table/text_encoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,8 +28,9 @@ std::ifstream openCsv(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const int error = !in ? errno : std::filesystem::is_directory(path) ? EISDIR : 0;
     if (error != 0)
-        throw FileError(utf8(Message::tr("cannot open \"%1\" for reading: %2")
-                                 .arg(qs(path), QString::fromLocal8Bit(std::strerror(error)))));
+        throw FileError(
+            utf8(Message::tr("cannot open \"%1\" for reading: %2")
+                     .arg(toQString(path), QString::fromLocal8Bit(std::strerror(error)))));
     return in;
 }
 
@@ -59,18 +60,18 @@ void refuseFilesThatAreNoText(const std::string& csvPath) {
         throw std::runtime_error(
             utf8(Message::tr("\"%1\" is a database file, not a CSV file; import reads the CSV file "
                              "first and writes the database second: bearing-catalog import CSV MDB")
-                     .arg(qs(csvPath))));
+                     .arg(toQString(csvPath))));
     if (startsWorkbook(start->bytes))
         throw std::runtime_error(
             utf8(Message::tr("\"%1\" is an Excel workbook, not a CSV file; save it in Excel as "
                              "\"CSV UTF-8\" or \"Unicode Text\" and import that")
-                     .arg(qs(csvPath))));
+                     .arg(toQString(csvPath))));
 }
 
 // What a message says of bytes that are not text in the encoding tried.
 std::string undecodable(const Encoding& encoding, const std::string& bytes) {
-    const QString shown = qs(hexBytes(bytes));
-    const QString name = qs(encoding.name);
+    const QString shown = toQString(hexBytes(bytes));
+    const QString name = toQString(encoding.name);
     switch (encoding.source) {
     case EncodingSource::Guessed:
         return utf8(
@@ -142,8 +143,9 @@ ImportSummary runImport(const ImportOptions& o, const ImportProgress& progress) 
     (void)openCsv(o.csvPath);
     refuseFilesThatAreNoText(o.csvPath);
     if (!o.force && std::filesystem::exists(std::filesystem::symlink_status(o.mdbPath))) {
-        throw std::runtime_error(utf8(
-            Message::tr("\"%1\" already exists; add --force to replace it").arg(qs(o.mdbPath))));
+        throw std::runtime_error(
+            utf8(Message::tr("\"%1\" already exists; add --force to replace it")
+                     .arg(toQString(o.mdbPath))));
     }
     const Encoding encoding = settleEncoding(o);
     const ImportPlan plan = [&] {
@@ -188,8 +190,8 @@ ImportSummary runImport(const ImportOptions& o, const ImportProgress& progress) 
             progress(done, plan.rows);
     }
     if (done != plan.rows)
-        throw std::runtime_error(
-            utf8(Message::tr("\"%1\" changed while it was being imported").arg(qs(o.csvPath))));
+        throw std::runtime_error(utf8(
+            Message::tr("\"%1\" changed while it was being imported").arg(toQString(o.csvPath))));
     const auto image = writer.finish(o.signature == Signature::Working ? FileSignature::Working
                                                                        : FileSignature::AtRest);
     writeFileAtomically(o.mdbPath, image.data(), image.size(), o.force);

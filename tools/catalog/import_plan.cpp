@@ -2,7 +2,7 @@
 #include "tools/catalog/import_plan.h"
 
 #include "jet/jet_text.h"
-#include "sql/sql_text.h"
+#include "table/text_rules.h"
 #include "tools/catalog/catalogue_columns.h"
 #include "tools/catalog/message.h"
 
@@ -32,11 +32,11 @@ std::vector<HeaderColumn> nameColumns(const std::vector<std::string>& header, bo
         // the name it stands for are told apart only here.
         for (std::size_t j = 0; j < columns.size(); ++j) {
             if (equalsIgnoringAsciiCase(columns[j].name, column.name))
-                throw CsvError(
-                    CsvPosition{1, i + 1, header[i]},
-                    utf8(Message::tr("columns \"%1\" and \"%2\" both stand for %3; "
-                                     "keep one of them")
-                             .arg(qs(columns[j].csvName), qs(header[i]), qs(column.name))));
+                throw CsvError(CsvPosition{1, i + 1, header[i]},
+                               utf8(Message::tr("columns \"%1\" and \"%2\" both stand for %3; "
+                                                "keep one of them")
+                                        .arg(toQString(columns[j].csvName), toQString(header[i]),
+                                             toQString(column.name))));
         }
         columns.push_back(std::move(column));
     }
@@ -85,7 +85,7 @@ std::vector<bool> columnsNamed(const std::vector<std::string>& names,
         if (!found)
             throw std::runtime_error(
                 utf8(Message::tr("%1 names column \"%2\", which the CSV header does not have")
-                         .arg(QString::fromLatin1(option), qs(name))));
+                         .arg(QString::fromLatin1(option), toQString(name))));
     }
     return chosen;
 }
@@ -111,15 +111,16 @@ Typing startTyping(const HeaderColumn& header, bool isDouble, bool isLong, bool 
             options.push_back(option);
     }
     if (options.size() > 1)
-        throw std::runtime_error(utf8(Message::tr("column \"%1\" is named by both %2 and %3")
-                                          .arg(qs(header.csvName), QString::fromLatin1(options[0]),
-                                               QString::fromLatin1(options[1]))));
+        throw std::runtime_error(
+            utf8(Message::tr("column \"%1\" is named by both %2 and %3")
+                     .arg(toQString(header.csvName), QString::fromLatin1(options[0]),
+                          QString::fromLatin1(options[1]))));
     const bool dimension = header.catalogueColumn && isDimension(*header.catalogueColumn);
     if ((isDouble || isLong) && header.catalogueColumn && !dimension)
         throw std::runtime_error(
             utf8(Message::tr("%1 names column \"%2\", which holds model numbers, brand models "
                              "or bearing types and is always stored as text")
-                     .arg(QString::fromLatin1(options[0]), qs(header.csvName))));
+                     .arg(QString::fromLatin1(options[0]), toQString(header.csvName))));
     Typing t;
     t.column.name = header.name;
     t.column.csvName = header.csvName;
@@ -188,7 +189,7 @@ ImportPlan planImport(const ImportOptions& o, CsvReader& reader) {
             throw std::runtime_error(
                 utf8(Message::tr("\"%1\" lacks the columns the search needs: %2; add them, or "
                                  "give --allow-missing to import it without them")
-                         .arg(qs(o.csvPath), qs(joined(plan.missing)))));
+                         .arg(toQString(o.csvPath), toQString(joined(plan.missing)))));
     }
     const auto doubles = columnsNamed(o.doubleColumns, columns, "--double", catalogueTable);
     const auto longs = columnsNamed(o.longColumns, columns, "--long", catalogueTable);

@@ -32,7 +32,7 @@ QString why(const PlannedColumn& column) {
     case TypeReason::NotANumber:
         return Message::tr(": line %1 holds %2, which is not a number")
             .arg(column.line)
-            .arg(qs(quotedValue(column.value)));
+            .arg(toQString(quotedValue(column.value)));
     case TypeReason::NoValues:
         return Message::tr(": no values");
     case TypeReason::Text:
@@ -46,20 +46,20 @@ QString why(const PlannedColumn& column) {
 std::string importReport(const ImportSummary& summary, const std::string& mdbPath) {
     QString report = Message::tr("%1 rows written to %2 (read as %3)")
                          .arg(summary.rows)
-                         .arg(qs(mdbPath), qs(summary.encoding)) +
+                         .arg(toQString(mdbPath), toQString(summary.encoding)) +
                      '\n';
     for (const PlannedColumn& column : summary.columns) {
-        const QString name =
-            column.csvName == column.name
-                ? qs(column.name)
-                : Message::tr("%1 (from \"%2\")").arg(qs(column.name), qs(column.csvName));
+        const QString name = column.csvName == column.name
+                                 ? toQString(column.name)
+                                 : Message::tr("%1 (from \"%2\")")
+                                       .arg(toQString(column.name), toQString(column.csvName));
         report +=
             "  " + Message::tr("%1: %2").arg(name, typeName(column.type) + why(column)) + '\n';
     }
     if (!summary.missing.empty()) {
         QString names;
         for (const std::string& missing : summary.missing)
-            names += (names.isEmpty() ? "" : ", ") + qs(missing);
+            names += (names.isEmpty() ? "" : ", ") + toQString(missing);
         report +=
             Message::tr("The search refuses this file until it has the columns %1.").arg(names) +
             '\n';

@@ -1,10 +1,11 @@
 // bearing-catalog interchange.
 #include "tools/catalog/interchange_command.h"
 
+#include "catalogue/catalogue_layout.h"
 #include "db/connection.h"
 #include "interchange/explanation.h"
 #include "interchange/lookup.h"
-#include "search/catalogue.h"
+#include "interchange/result_columns.h"
 #include "tools/catalog/batch_command.h"
 #include "tools/catalog/command_line_view.h"
 #include "tools/catalog/csv_writer.h"
@@ -54,8 +55,8 @@ void printMatches(const LookupResult& result, bool typeColumn, std::ostream& out
             result.table()
                 ->columns()[static_cast<std::size_t>(result.table()->findColumn(info.field))]
                 .name);
-    header.emplace_back("匹配依据");
-    header.emplace_back("Δ最大");
+    header.emplace_back(interchange::resultColumnTitle(interchange::ResultColumn::Basis));
+    header.emplace_back(interchange::resultColumnTitle(interchange::ResultColumn::Deviation));
     if (typeColumn)
         header.emplace_back("类型不同");
     csv.writeHeader(header);
@@ -101,7 +102,7 @@ void runInterchange(const InterchangeOptions& o, std::ostream& out, std::ostream
         if (start.empty())
             throw interchange::LookupInputError(
                 utf8(Message::tr("no bearing matches \"%1\", so there is no size to look up")
-                         .arg(qs(o.text))));
+                         .arg(toQString(o.text))));
         request = {{},
                    cellText(start, GridColumn::InnerDiameter),
                    cellText(start, GridColumn::OuterDiameter),
@@ -110,10 +111,11 @@ void runInterchange(const InterchangeOptions& o, std::ostream& out, std::ostream
                    {},
                    cellText(start, GridColumn::BearingType)};
         if (request.inner.empty() && request.outer.empty() && request.height.empty())
-            throw interchange::LookupInputError(
-                utf8(Message::tr("the row of \"%1\" (%2) has no size to look up")
-                         .arg(qs(o.text), qs(cellText(start, GridColumn::NewModel)))));
-        log << utf8(Message::tr("same size as %1").arg(qs(cellText(start, GridColumn::NewModel))))
+            throw interchange::LookupInputError(utf8(
+                Message::tr("the row of \"%1\" (%2) has no size to look up")
+                    .arg(toQString(o.text), toQString(cellText(start, GridColumn::NewModel)))));
+        log << utf8(Message::tr("same size as %1")
+                        .arg(toQString(cellText(start, GridColumn::NewModel))))
             << "\n";
     }
     lookup.setLooksUpOnce(true);

@@ -9,6 +9,7 @@
 #include "tools/catalog/message.h"
 #include "tools/catalog/options.h"
 #include "tools/catalog/search_commands.h"
+#include "tools/catalog/usage_text.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

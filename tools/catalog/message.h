@@ -2,6 +2,8 @@
 // translator that main() installs for a Chinese locale.
 #pragma once
 
+#include "table/text_rules.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -18,11 +20,6 @@ class Message {
 // A Qt string as the UTF-8 the tool's exceptions and output carry.
 [[nodiscard]] inline std::string utf8(const QString& text) {
     return text.toStdString();
-}
-
-// A UTF-8 string as a message argument.
-[[nodiscard]] inline QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace bearing::cli

@@ -1,8 +1,8 @@
 // The bearing-catalog command line: one options struct per command, and the usage text.
 #include "options.h"
 
-#include "sql/sql_text.h"
-#include "sql/table.h"
+#include "table/table.h"
+#include "table/text_rules.h"
 #include "tools/catalog/message.h"
 
 #include <algorithm>
@@ -68,10 +68,10 @@ class Arguments {
                 std::find_if(definitions.begin(), definitions.end(),
                              [&](const OptionDef& d) { return d.name == name; });
             if (definition == definitions.end())
-                fail(Message::tr("unknown option %1").arg(qs(name)));
+                fail(Message::tr("unknown option %1").arg(toQString(name)));
             if (!definition->takesValue) {
                 if (equals != std::string::npos)
-                    fail(Message::tr("option %1 takes no value").arg(qs(name)));
+                    fail(Message::tr("option %1 takes no value").arg(toQString(name)));
                 m_options.push_back({definition->name, {}});
             } else if (equals != std::string::npos) {
                 m_options.push_back({definition->name, arg.substr(equals + 1)});
@@ -80,7 +80,7 @@ class Arguments {
             } else {
                 fail(Message::tr("option %1 needs a value (write %1=VALUE for one that begins "
                                  "with --)")
-                         .arg(qs(name)));
+                         .arg(toQString(name)));
             }
         }
     }
@@ -99,7 +99,8 @@ class Arguments {
         if (m_positionals.size() < names.size())
             fail(Message::tr("missing the %1").arg(names.begin()[m_positionals.size()]));
         if (m_positionals.size() > names.size())
-            fail(Message::tr("unexpected argument \"%1\"").arg(qs(m_positionals[names.size()])));
+            fail(Message::tr("unexpected argument \"%1\"")
+                     .arg(toQString(m_positionals[names.size()])));
         return m_positionals;
     }
 
@@ -121,7 +122,7 @@ void appendColumns(const Arguments& arguments, const Option& option,
         const std::string_view column = rest.substr(0, comma);
         if (column.empty()) {
             arguments.fail(Message::tr("%1 has an empty column name in \"%2\"")
-                               .arg(qs(option.name), qs(option.value)));
+                               .arg(toQString(option.name), toQString(option.value)));
         }
         columns.emplace_back(column);
         if (comma == std::string_view::npos)
@@ -140,7 +141,7 @@ char parseDelimiter(const Arguments& arguments, const std::string& value) {
         return ';';
     arguments.fail(Message::tr("--delimiter takes comma, tab or semicolon (or the character "
                                "itself), not \"%1\"")
-                       .arg(qs(value)));
+                       .arg(toQString(value)));
 }
 
 std::string parseEncoding(const Arguments& arguments, const std::string& value) {
@@ -190,7 +191,7 @@ ImportOptions parseImport(std::span<const std::string> args) {
                         return equalsIgnoringAsciiCase(column, name);
                     }))
                     arguments.fail(Message::tr("column \"%1\" is given to both %2 and %3")
-                                       .arg(qs(column), QString::fromLatin1(lists[i].first),
+                                       .arg(toQString(column), QString::fromLatin1(lists[i].first),
                                             QString::fromLatin1(lists[j].first)));
             }
         }
@@ -235,7 +236,7 @@ int parseMode(const Arguments& arguments, const std::string& text) {
         mode > 3)
         arguments.fail(Message::tr("--mode takes 0 (all model columns), 1 (new model), 2 (old "
                                    "model), 3 (brand model) or -1 (none selected), not \"%1\"")
-                           .arg(qs(text)));
+                           .arg(toQString(text)));
     return mode;
 }
 
@@ -245,10 +246,10 @@ std::string parseSort(const Arguments& arguments, const std::string& text) {
     const auto fail = [&] {
         QString fields;
         for (const auto& info : catalogue::kGridColumns)
-            fields += (fields.isEmpty() ? "" : ", ") + qs(info.field);
+            fields += (fields.isEmpty() ? "" : ", ") + toQString(info.field);
         arguments.fail(Message::tr("--sort takes a column (%1), a space and ASC or DESC, not "
                                    "\"%2\"")
-                           .arg(fields, qs(text)));
+                           .arg(fields, toQString(text)));
     };
     const std::size_t space = text.rfind(' ');
     if (space == std::string::npos)
@@ -312,7 +313,7 @@ InterchangeOptions parseInterchange(std::span<const std::string> args) {
             if (sizes.size() > 3)
                 arguments.fail(Message::tr("--size takes d,D,B (inner diameter, outer diameter, "
                                            "height; leave one out as in 20,,14), not \"%1\"")
-                                   .arg(qs(option.value)));
+                                   .arg(toQString(option.value)));
             sizes.resize(3);
             result.inner = sizes[0];
             result.outer = sizes[1];
@@ -403,62 +404,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         return parseCheck(rest);
     throw UsageError(utf8(Message::tr("unknown command \"%1\"; the commands are import, export, "
                                       "sql, query, interchange and check")
-                              .arg(qs(command))));
-}
-
-std::string usageText() {
-    const std::string usage = utf8(
-        Message::tr(
-            "bearing-catalog: builds, exports and queries bearing catalogue files\n"
-            "\n"
-            "Usage:\n"
-            "  bearing-catalog import [--table NAME] [--double COLS] [--long COLS] [--text COLS]"
-            " [--allow-missing] [--for-access|--at-rest] [--force] [--encoding NAME]"
-            " [--delimiter SEP] CSV MDB\n"
-            "  bearing-catalog export [--table NAME] [--encoding NAME] [--delimiter SEP]"
-            " [--no-bom] MDB\n"
-            "  bearing-catalog sql [--db FILE] STATEMENT\n"
-            "  bearing-catalog query [--mode N] [--model T] [--outer X] [--inner X] [--height X]"
-            " [--brand B] [--type T] [--sort \"FIELD ASC|DESC\"] [--print-sql]\n"
-            "  bearing-catalog interchange [--size d,D,B] [--tolerance MM] [--brand B]"
-            " [--same-size] [DESIGNATION|SIZE]\n"
-            "  bearing-catalog interchange --explain DESIGNATION\n"
-            "  bearing-catalog interchange --batch FILE|- [--brands B1,B2,...] [--tolerance MM]"
-            " [--xlsx OUT]\n"
-            "  bearing-catalog --help\n"
-            "\n"
-            "COLS is a comma-separated list of column names. SEP is comma, tab or semicolon."
-            " Options take \"--opt VALUE\" or \"--opt=VALUE\".\n"
-            "import reads UTF-8, UTF-16 with its byte-order mark, or GB18030 (as Excel saves CSV"
-            " on a Chinese system), and takes the separator from the header line; --encoding"
-            " names any encoding 'iconv --list' shows.\n"
-            "Into %1, import takes the grid's titles or the column names in any case, refuses a"
-            " CSV without one of the seven columns the search needs unless --allow-missing, and"
-            " stores WJIN, NJIN and GDU as numbers when every value is one unless --text names"
-            " them.\n"
-            "query --mode N says where --model is looked for: 0 all three model columns, 1 the new"
-            " model (newNO), 2 the old model (oldNO), 3 the brand model (DZAO), -1 none (as the"
-            " window with no search mode chosen).\n"
-            "interchange finds what replaces a bearing: any maker's designation (\"6204 2RS\","
-            " \"NSK 6204DDU\") or a measured size (\"20x47x14\", 1/2\" in inches) within"
-            " --tolerance millimetres (default 0.2).\n"
-            "interchange --batch looks up a customer's enquiry list (a text or CSV file, an .xlsx"
-            " workbook's first sheet, or - for standard input; one designation or size per line,"
-            " then a quantity and a remark) and prints a line per enquiry line: how it was read,"
-            " its status and the best replacement of each brand (--brands, default the six the"
-            " catalogue holds most of); --xlsx writes that table as a workbook.\n"
-            "Defaults: --table %1, --db bde.mdb, --mode 1; import signs the file at rest;"
-            " export writes UTF-8 with its byte-order mark and commas.\n"
-            "import --for-access writes the Jet signature instead, to open the file in the"
-            " database's own application (--working is its old name); the window and query read"
-            " either.\n")
-            .arg(qs(catalogue::kTableName)));
-    return usage + utf8(Message::tr(
-                       "\n  bearing-catalog check [--fix-report FILE.xlsx] [bde.mdb]\n"
-                       "check reads the catalogue through the search's guard, changes nothing, and"
-                       " prints one CSV line for each row that contradicts its own designation or"
-                       " that the search cannot match as typed; it exits with 0 when it finds"
-                       " nothing and 1 otherwise.\n"));
+                              .arg(toQString(command))));
 }
 
 } // namespace bearing::cli

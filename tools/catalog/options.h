@@ -1,7 +1,7 @@
 // The bearing-catalog command line: one options struct per command, and the usage text.
 #pragma once
 
-#include "search/catalogue.h"
+#include "catalogue/catalogue_layout.h"
 
 #include <stdexcept>
 #include <string>
@@ -118,8 +118,5 @@ using CommandLine = std::variant<HelpRequest, ImportOptions, ExportOptions, SqlO
 // as "--opt value" or "--opt=value"; a value that begins with "--" needs the
 // second form. "--" ends the options. Throws UsageError.
 [[nodiscard]] CommandLine parseCommandLine(const std::vector<std::string>& args);
-
-// The text --help prints: a summary line, then one line per command.
-[[nodiscard]] std::string usageText();
 
 } // namespace bearing::cli

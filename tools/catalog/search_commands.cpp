@@ -1,9 +1,9 @@
 // bearing-catalog sql and query.
 #include "tools/catalog/search_commands.h"
 
+#include "catalogue/catalogue_layout.h"
 #include "db/connection.h"
 #include "db/result_set.h"
-#include "search/catalogue.h"
 #include "search/search_run.h"
 #include "search/search_sql.h"
 #include "tools/catalog/command_line_view.h"
@@ -53,12 +53,12 @@ void hintAtListedTypes(const std::string& type, std::ostream& log) {
     QString candidates;
     for (const std::string_view listed : catalogue::kTypes) {
         if (listed.starts_with(type))
-            candidates += (candidates.isEmpty() ? "\"" : ", \"") + qs(listed) + '"';
+            candidates += (candidates.isEmpty() ? "\"" : ", \"") + toQString(listed) + '"';
     }
     if (!candidates.isEmpty())
         log << utf8(Message::tr("--type \"%1\" is not a listed type, and types are matched "
                                 "whole; the listed types that begin with it: %2")
-                        .arg(qs(type), candidates))
+                        .arg(toQString(type), candidates))
             << "\n";
 }
 
@@ -79,7 +79,13 @@ void runSql(const SqlOptions& o, std::ostream& out, std::ostream& log) {
 }
 
 void runQuery(const QueryOptions& o, std::ostream& out, std::ostream& log) {
-    const SearchCriteria criteria{o.model, o.mode, o.outer, o.inner, o.height, o.brand, o.type};
+    const SearchCriteria criteria{.modelText = o.model,
+                                  .searchMode = o.mode,
+                                  .innerDiameter = o.inner,
+                                  .outerDiameter = o.outer,
+                                  .height = o.height,
+                                  .brand = o.brand,
+                                  .type = o.type};
     if (o.printSql) {
         out << joinStatementLines(BuildSearchSql(criteria));
         return;

@@ -1,0 +1,151 @@
+// The catalogue index cached with the decoded table, and the one last used.
+//
+// The kept bytes: a fixed head (the row count, the grid columns the index was
+// made for, each key column's text size), then each key column's starts and
+// text, the three sizes, and the rows by new model key, each part starting on
+// 8 bytes. They are read in place; the cache checks that they are whole and
+// this build's, and the head and the starts are checked here before a key is
+// read.
+#include "interchange/cached_index.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace bearing::interchange {
+
+namespace {
+
+constexpr std::string_view kKind = "interchange";
+
+struct Head {
+    std::uint64_t rows;
+    std::array<std::uint64_t, std::tuple_size_v<GridColumns>> columns;
+    std::array<std::uint64_t, kKeyColumns> textBytes;
+};
+
+constexpr std::uint64_t padded(std::uint64_t n) {
+    return (n + 7) / 8 * 8;
+}
+
+template <typename T> std::span<const T> viewAt(const unsigned char* at, std::uint64_t count) {
+    return {reinterpret_cast<const T*>(at), static_cast<std::size_t>(count)};
+}
+
+Head headOf(const Table& table, const GridColumns& columns) {
+    Head head{};
+    head.rows = table.rowCount();
+    std::copy(columns.begin(), columns.end(), head.columns.begin());
+    return head;
+}
+
+std::shared_ptr<const CatalogueIndex> readKept(const TableCache::CachedBytes& kept,
+                                               const Table& table, const GridColumns& columns) {
+    const std::span<const unsigned char> bytes = kept.bytes;
+    Head head{};
+    if (bytes.size() < sizeof head)
+        return nullptr;
+    std::memcpy(&head, bytes.data(), sizeof head);
+    const Head expected = headOf(table, columns);
+    if (head.rows != expected.rows || head.columns != expected.columns)
+        return nullptr;
+    const std::uint64_t rows = head.rows;
+    std::uint64_t size = sizeof head + rows * (kSizeColumns * sizeof(double) + sizeof(KeyedRow));
+    for (const std::uint64_t textBytes : head.textBytes) {
+        if (textBytes > UINT32_MAX)
+            return nullptr;
+        size += padded((rows + 1) * sizeof(std::uint32_t)) + padded(textBytes);
+    }
+    if (size != bytes.size())
+        return nullptr;
+
+    CatalogueIndex::Kept index;
+    const unsigned char* at = bytes.data() + sizeof head;
+    for (std::size_t k = 0; k < kKeyColumns; ++k) {
+        const auto starts = viewAt<std::uint32_t>(at, rows + 1);
+        at += padded(starts.size_bytes());
+        const auto text = viewAt<char>(at, head.textBytes[k]);
+        at += padded(text.size_bytes());
+        // Every key ends in a line feed, so the starts rise strictly.
+        if (starts.front() != 0 || starts.back() != text.size() ||
+            std::adjacent_find(starts.begin(), starts.end(), std::greater_equal<>()) !=
+                starts.end())
+            return nullptr;
+        index.keys[k] = KeyText(text, starts);
+    }
+    for (std::span<const double>& sizes : index.sizes) {
+        sizes = viewAt<double>(at, rows);
+        at += sizes.size_bytes();
+    }
+    index.newModelOrder = viewAt<KeyedRow>(at, rows);
+    if (std::any_of(index.newModelOrder.begin(), index.newModelOrder.end(),
+                    [&](const KeyedRow& keyed) { return keyed.row >= rows; }))
+        return nullptr;
+    index.owner = kept.owner;
+    return std::make_shared<const CatalogueIndex>(std::move(index));
+}
+
+} // namespace
+
+std::shared_ptr<const CatalogueIndex> catalogueIndex(const std::shared_ptr<const Table>& table,
+                                                     const GridColumns& columns,
+                                                     const TableCache& cache, const ContentKey& key,
+                                                     IndexSource* source) {
+    // One table at a time: a window looks up on one catalogue, and a new
+    // content replaces the decoded table the index was made from.
+    static std::mutex mutex;
+    static std::weak_ptr<const Table> indexedTable;
+    static std::shared_ptr<const CatalogueIndex> index;
+    const std::lock_guard lock(mutex);
+    IndexSource found = IndexSource::Memory;
+    if (!index || indexedTable.lock() != table) {
+        index.reset();
+        found = IndexSource::CacheFolder;
+        if (const auto kept = cache.loadCompanion(key, table->name(), kKind))
+            index = readKept(*kept, *table, columns);
+        if (!index) {
+            found = IndexSource::Made;
+            index = std::make_shared<const CatalogueIndex>(*table, columns);
+        }
+        indexedTable = table;
+    }
+    if (source != nullptr)
+        *source = found;
+    return index;
+}
+
+void cacheCatalogueIndex(const CatalogueIndex& index, const Table& table,
+                         const GridColumns& columns, const TableCache& cache,
+                         const ContentKey& key) noexcept {
+    try {
+        Head head = headOf(table, columns);
+        const std::array<unsigned char, 8> zeros{};
+        std::vector<std::span<const std::byte>> pieces{std::as_bytes(std::span(&head, 1))};
+        const auto pad = [&](std::size_t written) {
+            pieces.push_back(std::as_bytes(std::span(zeros)).first(padded(written) - written));
+        };
+        for (std::size_t k = 0; k < kKeyColumns; ++k) {
+            const KeyText& keys = index.keys(static_cast<KeyColumn>(k));
+            head.textBytes[k] = keys.text().size();
+            pieces.push_back(std::as_bytes(keys.starts()));
+            pad(keys.starts().size_bytes());
+            pieces.push_back(std::as_bytes(keys.text()));
+            pad(keys.text().size_bytes());
+        }
+        for (std::size_t s = 0; s < kSizeColumns; ++s)
+            pieces.push_back(std::as_bytes(index.sizes(static_cast<SizeColumn>(s))));
+        pieces.push_back(std::as_bytes(index.newModelOrder()));
+        if (cache.storeCompanion(key, table.name(), kKind, pieces))
+            return;
+    } catch (...) {
+        // Memory ran out: as for a failed writing, the next lookup tries again.
+    }
+    index.cachingFailed();
+}
+
+} // namespace bearing::interchange
