@@ -235,10 +235,20 @@ void BatchPage::brandTicked(QAction* entry) {
     if (entry == m_defaultBrands) {
         m_brands.clear();
     } else {
-        m_brands.clear();
-        for (QAction* brand : m_brandMenu->actions())
-            if (brand != m_defaultBrands && brand->isCheckable() && brand->isChecked())
-                m_brands.push_back(brand->text().toStdString());
+        // The columns shown keep their places; a brand ticked now comes after them.
+        const std::vector<std::string> shown =
+            m_brands.empty() ? m_model->batch().brands : m_brands;
+        std::vector<std::string> ticked;
+        for (const std::string& brand : shown)
+            if (brandEntry(QString::fromStdString(brand))->isChecked())
+                ticked.push_back(brand);
+        for (QAction* brand : m_brandMenu->actions()) {
+            const std::string name = brand->text().toStdString();
+            if (brand != m_defaultBrands && brand->isCheckable() && brand->isChecked() &&
+                std::ranges::find(ticked, name) == ticked.end())
+                ticked.push_back(name);
+        }
+        m_brands = std::move(ticked);
     }
     tickShownBrands();
     if (!m_lines.empty())
