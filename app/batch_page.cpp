@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -99,8 +100,8 @@ void BatchPage::buildControls(Anchors& anchors) {
     m_pasteButton =
         button(this, "BatchPaste", "粘贴(Ctrl+V)",
                "把从 Excel 复制的单元格或一行一个型号的文字粘贴进来查询", {40, 42, 100, 25});
-    m_openButton = button(this, "BatchOpen", "打开文件...", "打开 .xlsx、.csv 或 .txt 询价单",
-                          {146, 42, 100, 25});
+    m_openButton = button(this, "BatchOpen", "打开文件...",
+                          "打开 .xlsx、.csv 或 .txt 询价单（Ctrl+O）", {146, 42, 100, 25});
     m_brandButton = make<QToolButton>(this, "BatchBrands", "品牌列");
     m_brandButton->setText(QString::fromUtf8("品牌列"));
     m_brandButton->setToolTip(QString::fromUtf8("勾选表中列出替换型号的品牌"));
@@ -182,13 +183,20 @@ void BatchPage::connectControls() {
     connect(m_cancelButton, &QPushButton::clicked, this, handled(&BatchPage::cancel));
     connect(m_brandMenu, &QMenu::triggered, this,
             [this](QAction* entry) { runHandler(this, [this, entry] { brandTicked(entry); }); });
-    // Ctrl+V anywhere on the page: it holds no box of its own to paste into.
-    auto* pasteKey = new QAction(this);
-    pasteKey->setObjectName("BatchPasteKey");
-    pasteKey->setShortcut(QKeySequence::Paste);
-    pasteKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(pasteKey);
-    connect(pasteKey, &QAction::triggered, this, handled(&BatchPage::paste));
+    // Ctrl+V and Ctrl+O anywhere on the page: it holds no box of its own to paste into.
+    const auto pageKey = [this](const char* name, QKeySequence::StandardKey key) {
+        auto* entry = new QAction(this);
+        entry->setObjectName(QString::fromLatin1(name));
+        entry->setShortcut(key);
+        entry->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(entry);
+        return entry;
+    };
+    connect(pageKey("BatchPasteKey", QKeySequence::Paste), &QAction::triggered, this,
+            handled(&BatchPage::paste));
+    connect(pageKey("BatchOpenKey", QKeySequence::Open), &QAction::triggered, this,
+            handled(static_cast<void (BatchPage::*)()>(&BatchPage::openFile)));
+    m_grid->installEventFilter(this);
 
     m_grid->setMenuRequestHandler([this](QPoint at) { m_grid->popupMenu(at); });
     connect(m_grid->copyEntry(), &QAction::triggered, this,
@@ -263,6 +271,12 @@ void BatchPage::tickShownBrands() {
     for (QAction* entry : m_brandMenu->actions())
         if (entry != m_defaultBrands && entry->isCheckable())
             entry->setChecked(std::ranges::find(shown, entry->text().toStdString()) != shown.end());
+}
+
+bool BatchPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void BatchPage::openRow(const QModelIndex& index) {

@@ -68,6 +68,9 @@ class BatchPage : public QWidget, private SearchRunView {
 
     [[nodiscard]] ResultGrid* grid() const { return m_grid; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void showConnectionFailure() override;
     void setResultCaption(const std::string& caption) override;
@@ -88,6 +91,8 @@ class BatchPage : public QWidget, private SearchRunView {
     void showNoResult(const QString& why);
     void showProgress();
     void setRunning(bool running);
+    // Sizes the columns to their content within the grid's width.
+    void fitColumns();
 
     // The brand menu's ticks follow the brand columns shown.
     void tickShownBrands();

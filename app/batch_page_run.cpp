@@ -4,6 +4,7 @@
 
 #include "app/batch_table_model.h"
 #include "app/caption_tabs.h"
+#include "app/column_fit.h"
 #include "app/error_report.h"
 #include "app/export_name.h"
 #include "interchange/batch_table.h"
@@ -15,6 +16,7 @@
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -109,12 +111,30 @@ void BatchPage::showBatch(interchange::BatchResult batch) {
     m_grid->setExportName(
         exportFileName(QString::fromUtf8("批量互换查询"), m_source, QString::fromLatin1(".csv")));
     tickShownBrands();
-    m_grid->resizeColumnsToContents();
+    fitColumns();
     if (m_model->rowCount() > 0) {
         m_grid->selectionModel()->setCurrentIndex(
             m_model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_grid->scrollToTop();
     }
+}
+
+void BatchPage::fitColumns() {
+    QHeaderView* titles = m_grid->horizontalHeader();
+    std::vector<ColumnNeed> needs;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const int least = titles->sectionSizeHint(column);
+        // Room to spare goes to what the customer wrote and what it was read as.
+        const bool grows =
+            column == BatchTableModel::kTextColumn || column == BatchTableModel::kReadingColumn;
+        needs.push_back({std::max(least, m_grid->sizeHintForColumn(column)), least, grows});
+    }
+    const QSize room = m_grid->maximumViewportSize();
+    const bool scrolls = m_grid->verticalHeader()->length() > room.height();
+    const int scrollBar = scrolls ? m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    const std::vector<int> widths = bearing::fitColumns(needs, room.width() - scrollBar);
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        m_grid->setColumnWidth(int(column), widths[column]);
 }
 
 void BatchPage::showNoResult(const QString& why) {
