@@ -135,6 +135,7 @@ void BatchPage::buildResult(Anchors& anchors, SaveFileChooser chooseSaveFile) {
     m_grid->copyEntry()->setObjectName("BatchCopy");
     m_grid->exportEntry()->setObjectName("BatchExportCsv");
     m_grid->interchangeEntry()->setObjectName("BatchInterchange");
+    m_grid->sameSizeEntry()->setObjectName("BatchSameSize");
     // A line has no size of its own to search for; its row opens it on the interchange page.
     m_grid->sameSizeEntry()->setVisible(false);
     m_exportWorkbook = new QAction(QString::fromUtf8("导出为Excel..."), m_grid);
