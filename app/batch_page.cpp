@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -272,6 +273,14 @@ void BatchPage::tickShownBrands() {
     for (QAction* entry : m_brandMenu->actions())
         if (entry != m_defaultBrands && entry->isCheckable())
             entry->setChecked(std::ranges::find(shown, entry->text().toStdString()) != shown.end());
+}
+
+void BatchPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // In the page, so that its keys (Ctrl+V, Ctrl+O) work as soon as it shows; a spontaneous show
+    // is the window coming back from minimised, the focus staying where it was.
+    if (!event->spontaneous())
+        m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 bool BatchPage::eventFilter(QObject* watched, QEvent* event) {

@@ -69,6 +69,7 @@ class BatchPage : public QWidget, private SearchRunView {
     [[nodiscard]] ResultGrid* grid() const { return m_grid; }
 
   protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -143,9 +143,9 @@ QStringList BatchPageTest::column(int index) const {
 
 void BatchPageTest::paste(const QString& list) {
     QApplication::clipboard()->setText(list);
+    // The page takes the keys as soon as it shows.
     child<QTabWidget>("PageControl1")->setCurrentWidget(page());
-    grid()->setFocus();
-    QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     waitForTheEnd();
 }
 
