@@ -22,6 +22,13 @@
 
 namespace bearing {
 
+namespace {
+
+// The characters a column shows before it is cut: a brand model with its suffixes.
+constexpr int kReadableColumn = 18;
+
+} // namespace
+
 void BatchPage::lookUp(std::vector<interchange::EnquiryLine> lines, const QString& source) {
     m_lines = std::move(lines);
     m_source = source;
@@ -132,7 +139,14 @@ void BatchPage::fitColumns() {
     const QSize room = m_grid->maximumViewportSize();
     const bool scrolls = m_grid->verticalHeader()->length() > room.height();
     const int scrollBar = scrolls ? m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    const std::vector<int> widths = bearing::fitColumns(needs, room.width() - scrollBar);
+    // Many brand columns scroll sideways rather than cut every model to a few letters: each
+    // column is given up to a long model's width before any is cut.
+    const int longest = m_grid->fontMetrics().horizontalAdvance('0') * kReadableColumn;
+    int readable = 0;
+    for (const ColumnNeed& need : needs)
+        readable += std::max(need.least, std::min(need.wanted, longest));
+    const std::vector<int> widths =
+        bearing::fitColumns(needs, std::max(room.width() - scrollBar, readable));
     for (std::size_t column = 0; column < widths.size(); ++column)
         m_grid->setColumnWidth(int(column), widths[column]);
 }
