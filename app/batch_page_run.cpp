@@ -163,7 +163,7 @@ void BatchPage::showProgress() {
     const std::size_t total = m_total;
     m_progress->setMaximum(int(std::max<std::size_t>(total, 1)));
     m_progress->setValue(int(std::min<std::size_t>(m_done, total)));
-    m_state->setText(m_waiting ? QString::fromUtf8("等待其他程序用完数据库……")
+    m_state->setText(m_waiting && m_done == 0 ? QString::fromUtf8("等待其他程序用完数据库……")
                                : QString::fromUtf8("正在查询%1：%2/%3行")
                                      .arg(m_source)
                                      .arg(std::size_t(m_done))

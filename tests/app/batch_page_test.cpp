@@ -27,6 +27,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 using namespace bearing;
 
@@ -330,10 +331,15 @@ void BatchPageTest::cancelKeepsTheLinesDone() {
     QVERIFY(page()->running());
     QVERIFY(progress->isVisible());
     QVERIFY(cancel->isVisible());
-    // The window answers while the lines are looked up: the bar moves.
-    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 20000);
+    // The window answers while the lines are looked up: the bar moves, and 取消 is clicked as
+    // soon as it has.
+    bool clicked = false;
+    connect(progress, &QProgressBar::valueChanged, this, [&clicked, cancel](int value) {
+        if (value > 0 && !std::exchange(clicked, true))
+            QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(clicked, 20000);
     QCOMPARE(progress->maximum(), kLines);
-    QTest::mouseClick(cancel, Qt::LeftButton);
     waitForTheEnd();
     const int done = grid()->model()->rowCount();
     QVERIFY2(done > 0 && done < kLines, qPrintable(QString::number(done)));
