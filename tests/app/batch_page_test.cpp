@@ -5,6 +5,7 @@
 #include "app/batch_page.h"
 #include "app/form1.h"
 #include "interchange/xlsx_export.h"
+#include "search/search_run.h"
 #include "tests/browse/recorders.h"
 #include "tests/support/catalogue_file.h"
 #include "tests/support/window_fixture.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -28,6 +30,10 @@
 #include <iterator>
 #include <memory>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace bearing;
 
@@ -91,6 +97,7 @@ class BatchPageTest : public QObject {
     void exportsAndCopyHoldTheTable();
     void cancelKeepsTheLinesDone();
     void missingCatalogueIsReportedAndNothingShown();
+    void busyCatalogueIsWaitedForWhileTheWindowAnswers();
 
   private:
     template <typename T> T* child(const char* name) const {
@@ -361,6 +368,27 @@ void BatchPageTest::missingCatalogueIsReportedAndNothingShown() {
     QCOMPARE(grid()->model()->rowCount(), 0);
     QVERIFY(!QFile::exists("temp.mdb"));
     QVERIFY(!QFile::exists("bde.mdb.lock"));
+}
+
+void BatchPageTest::busyCatalogueIsWaitedForWhileTheWindowAnswers() {
+    paste("6204\n");
+    // Another search holding the catalogue: a lock of its own on the run's lock file.
+    const int other = ::open(kLockFile, O_RDWR | O_CREAT, 0644);
+    QVERIFY(other >= 0 && ::flock(other, LOCK_EX) == 0);
+    const auto release = qScopeGuard([other] { ::close(other); });
+    test::MessageBoxAnswerer answerer;
+    QApplication::clipboard()->setText("6205\n");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    // The page says it waits, which it can only while the window's thread is free.
+    QTRY_VERIFY(child<QLabel>("BatchState")->text().contains("等待其他程序"));
+    QVERIFY(page()->running());
+    waitForTheEnd();
+    QTRY_COMPARE(answerer.texts().size(), 1);
+    QVERIFY2(answerer.texts()[0].contains("正被另一个查询使用"), qPrintable(answerer.texts()[0]));
+    // A failed list leaves no earlier answer under it.
+    QCOMPARE(grid()->model()->rowCount(), 0);
+    QVERIFY(fileBytes("bde.mdb") == m_catalogue);
+    QVERIFY(!QFile::exists("temp.mdb"));
 }
 
 QTEST_MAIN(BatchPageTest)
