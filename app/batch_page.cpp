@@ -18,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -72,6 +71,7 @@ BatchPage::BatchPage(Anchors& anchors, SaveFileChooser chooseSaveFile, QWidget* 
     buildBrandMenu();
     connectControls();
     setRunning(false);
+    m_exportButton->setEnabled(false);
     setTabOrder(m_pasteButton, m_openButton);
     setTabOrder(m_openButton, m_brandButton);
     setTabOrder(m_brandButton, m_exportButton);

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
-#include <QToolButton>
 
 namespace bearing {
 
@@ -118,6 +117,7 @@ void BatchPage::showBatch(interchange::BatchResult batch) {
     m_grid->setExportName(
         exportFileName(QString::fromUtf8("批量互换查询"), m_source, QString::fromLatin1(".csv")));
     tickShownBrands();
+    m_exportButton->setEnabled(m_model->rowCount() > 0);
     fitColumns();
     if (m_model->rowCount() > 0) {
         m_grid->selectionModel()->setCurrentIndex(
@@ -156,6 +156,7 @@ void BatchPage::showNoResult(const QString& why) {
     m_resultPages->setCaption(m_resultPages->indexOf(m_resultPage),
                               QString::fromUtf8("批量互换查询"));
     m_state->clear();
+    m_exportButton->setEnabled(false);
     m_grid->setEmptyText(why);
 }
 
@@ -164,10 +165,10 @@ void BatchPage::showProgress() {
     m_progress->setMaximum(int(std::max<std::size_t>(total, 1)));
     m_progress->setValue(int(std::min<std::size_t>(m_done, total)));
     m_state->setText(m_waiting && m_done == 0 ? QString::fromUtf8("等待其他程序用完数据库……")
-                               : QString::fromUtf8("正在查询%1：%2/%3行")
-                                     .arg(m_source)
-                                     .arg(std::size_t(m_done))
-                                     .arg(total));
+                                              : QString::fromUtf8("正在查询%1：%2/%3行")
+                                                    .arg(m_source)
+                                                    .arg(std::size_t(m_done))
+                                                    .arg(total));
 }
 
 void BatchPage::setRunning(bool running) {

@@ -366,6 +366,7 @@ void BatchPageTest::missingCatalogueIsReportedAndNothingShown() {
     QVERIFY2(answerer.seen().join('\n').contains("bde.mdb"),
              qPrintable(answerer.seen().join('\n')));
     QCOMPARE(grid()->model()->rowCount(), 0);
+    QVERIFY(!child<QPushButton>("BatchExport")->isEnabled());
     QVERIFY(!QFile::exists("temp.mdb"));
     QVERIFY(!QFile::exists("bde.mdb.lock"));
 }
