@@ -117,6 +117,7 @@ TForm1::TForm1(QWidget* parent, std::unique_ptr<Shell> shell, std::unique_ptr<We
     m_interchangePage =
         new InterchangePage(m_connection, *m_anchors, chooseSaveFile, m_pageControl1);
     m_pageControl1->addTab(m_interchangePage, QString::fromUtf8("轴承互换查询"));
+    buildBatchPage(chooseSaveFile);
     m_pageControl1->addTab(new BrandsPage(m_pageControl1), QString::fromUtf8("轴承品牌浏览"));
     m_pageControl1->addTab(new PicturePage("TabSheet5", "Image3", kCategoriesChart, m_pageControl1),
                            QString::fromUtf8("轴承分类浏览"));

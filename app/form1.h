@@ -20,6 +20,7 @@ class QTabWidget;
 
 namespace bearing {
 
+class BatchPage;
 class CaptionTabs;
 class PageRunView;
 class DropDownBox;
@@ -107,6 +108,8 @@ class TForm1 : public QMainWindow {
     void connectResultGrid();
     // The interchange page's own keys, ahead of N12 while that page is showing, and F9.
     void buildInterchangeCommands();
+    // The page 批量互换查询, third in the page set; a line's row opens it on the interchange page.
+    void buildBatchPage(const SaveFileChooser& chooseSaveFile);
     // Shows the interchange page with `text` and the sizes in its boxes and looks them up; with
     // nothing to look up it only puts the focus in its text box.
     void showInterchange(const QString& text, const QString& inner = {}, const QString& outer = {},
@@ -125,6 +128,7 @@ class TForm1 : public QMainWindow {
     QTabWidget* m_pageControl1 = nullptr;
     QWidget* m_tabSheet1 = nullptr;
     InterchangePage* m_interchangePage = nullptr;
+    BatchPage* m_batchPage = nullptr;
     NewsPage* m_tabSheet6 = nullptr;
     DropDownBox* m_comboBox3 = nullptr;
     QLineEdit* m_edit1 = nullptr;

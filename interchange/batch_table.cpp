@@ -8,6 +8,8 @@ namespace bearing::interchange {
 namespace {
 
 constexpr std::size_t kStatusCount = static_cast<std::size_t>(EnquiryStatus::Unreadable) + 1;
+// 状态, after 行号, 询价型号 and 识别为.
+constexpr std::size_t kStatusColumn = 3;
 
 } // namespace
 
@@ -52,6 +54,10 @@ SheetTable batchSheet(const BatchResult& batch, std::vector<SheetLine> lines) {
     const std::vector<std::string> titles = batchTitles(batch);
     for (std::size_t c = 0; c < titles.size(); ++c)
         sheet.columns.push_back({titles[c], numbers[c]});
+    for (std::size_t s = 0; s < kStatusCount; ++s) {
+        const auto status = static_cast<EnquiryStatus>(s);
+        sheet.columns[kStatusColumn].fills.emplace_back(statusLabel(status), statusColour(status));
+    }
     for (const BatchLine& line : batch.lines)
         sheet.rows.push_back(batchRow(batch, line));
     return sheet;

@@ -21,6 +21,24 @@ std::string_view statusLabel(EnquiryStatus status) {
     return {};
 }
 
+std::uint32_t statusColour(EnquiryStatus status) {
+    switch (status) {
+    case EnquiryStatus::Identical:
+        return 0xC6EFCE;
+    case EnquiryStatus::Replaceable:
+        return 0xE2F0D9;
+    case EnquiryStatus::SizeOnly:
+        return 0xFFEB9C;
+    case EnquiryStatus::Ambiguous:
+        return 0xFCE4D6;
+    case EnquiryStatus::NotFound:
+        return 0xFFC7CE;
+    case EnquiryStatus::Unreadable:
+        return 0xD9D9D9;
+    }
+    return 0xFFFFFF;
+}
+
 EnquiryStatus enquiryStatus(const StatusFacts& facts) {
     if (!facts.readable)
         return EnquiryStatus::Unreadable;

@@ -17,6 +17,9 @@ enum class EnquiryStatus : std::uint8_t {
 };
 
 [[nodiscard]] std::string_view statusLabel(EnquiryStatus status);
+// The background a status is shown on (0xRRGGBB), in the window and the workbook alike: greens
+// for an answer, amber for a size alone or a doubt, reds for none.
+[[nodiscard]] std::uint32_t statusColour(EnquiryStatus status);
 
 // What the lookup of a line found, as the status needs it.
 struct StatusFacts {

@@ -77,6 +77,21 @@ void fillBook(lxw_workbook* book, const SheetTable& table) {
     if (!table.lines.empty())
         ++row;
 
+    // Each column's filled cells' formats, beside the texts they fill.
+    std::vector<std::vector<std::pair<std::string, lxw_format*>>> fills(table.columns.size());
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+        for (const auto& [text, colour] : table.columns[c].fills) {
+            lxw_format* fill = workbook_add_format(book);
+            format_set_bg_color(fill, colour);
+            fills[c].emplace_back(text, fill);
+        }
+    const auto fillOf = [&fills](std::size_t column, const std::string& text) -> lxw_format* {
+        for (const auto& [filled, format] : fills[column])
+            if (filled == text)
+                return format;
+        return nullptr;
+    };
+
     std::vector<double> widths(table.columns.size());
     const lxw_row_t titles = row;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
@@ -97,8 +112,9 @@ void fillBook(lxw_workbook* book, const SheetTable& table) {
             if (number)
                 check(worksheet_write_number(sheet, row, lxw_col_t(c), *number, nullptr), "数字");
             else
-                check(worksheet_write_string(sheet, row, lxw_col_t(c), text.c_str(), nullptr),
-                      "文字");
+                check(
+                    worksheet_write_string(sheet, row, lxw_col_t(c), text.c_str(), fillOf(c, text)),
+                    "文字");
         }
     }
     for (std::size_t c = 0; c < widths.size(); ++c)

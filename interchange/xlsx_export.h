@@ -4,9 +4,11 @@
 // the command line write the same file.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,6 +34,9 @@ struct SheetColumn {
     // Cells that read wholly as a decimal number are stored as numbers; any other text (a size
     // written "bis 14") stays text.
     bool numbers = false;
+    // Cells whose whole text is a key here are filled with its colour (0xRRGGBB): a status
+    // column read at a glance.
+    std::vector<std::pair<std::string, std::uint32_t>> fills{};
 };
 
 struct SheetTable {

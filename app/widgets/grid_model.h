@@ -36,6 +36,8 @@ class GridModel : public QAbstractTableModel, public TextRows {
     [[nodiscard]] virtual int columnOf(catalogue::GridColumn column) const = 0;
 
   protected:
+    // New titles, for a model whose columns change with its rows; within a model reset.
+    void setTitles(QStringList titles) { m_titles = std::move(titles); }
     // A cell's colours and anything else beside its text, for `role`.
     [[nodiscard]] virtual QVariant cellLook(const QModelIndex& index, int role) const = 0;
 

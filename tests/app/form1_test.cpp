@@ -797,7 +797,7 @@ void Form1Test::newsPageKeepsTheKeysItUses() {
     press("F8");
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(focusName(), QString("pageField"));
-    QCOMPARE(page(), 4);
+    QCOMPARE(child<QTabWidget>("PageControl1")->currentWidget(), news);
 
     press("F3");
     QCOMPARE(page(), 0);
