@@ -2,6 +2,7 @@
 #include "interchange/lookup.h"
 
 #include "interchange/designation_key.h"
+#include "interchange/designation_parser.h"
 #include "interchange/find_matches.h"
 #include "interchange/kept_index.h"
 #include "interchange/size_text.h"
@@ -111,6 +112,8 @@ ReadRequest readRequest(const LookupRequest& request) {
             read.brand = word;
         }
         read.key = designationKey(brand.rest);
+        if (!read.key.empty())
+            read.readings = readDesignation(text);
         if (read.key.empty())
             fail(brand.brand.empty()
                      ? QCoreApplication::translate(
