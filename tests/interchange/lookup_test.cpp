@@ -114,7 +114,8 @@ TEST_F(LookupOnFile, SizesStoredAsNumbersAndTextCompareByValue) {
 TEST_F(LookupOnFile, LaterLookupsOnTheSameContentFindTheSame) {
     const LookupResult first = lookUp({.text = "6204"});
     const LookupResult again = lookUp({.text = "6204"});
-    ASSERT_EQ(first.size(), 4u);
+    // The three 6204 rows; 16204 is another bearing.
+    ASSERT_EQ(first.size(), 3u);
     ASSERT_EQ(again.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_EQ(first[i].row, again[i].row);
