@@ -8,11 +8,15 @@
 #include "app/interchange_grid_model.h"
 #include "interchange/result_columns.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace bearing {
 
@@ -34,6 +38,8 @@ QString emptyResultText(const interchange::ReadRequest& request) {
         tries.append(QString::fromUtf8(
             "少写几个后缀，或在外径 D(F2)、内径 d(F3)、高度 B(F4) 填上量得的尺寸再查"));
     }
+    if (!request.brand.empty())
+        tries.append(QString::fromUtf8("按F6查所有品牌的"));
     tries.append(QString::fromUtf8("到「轴承型号查询」页按型号的一部分或尺寸查找"));
     return QString::fromUtf8("没有找到能替换的轴承：%1。\n可以%2。")
         .arg(text(request.description()), tries.join(QString::fromUtf8("；或")));
@@ -58,12 +64,22 @@ void InterchangePage::showResult(interchange::LookupResult result) {
     m_model->setSortMarker(-1, {});
     m_model->setResult(std::move(result));
     const interchange::LookupResult& shown = m_model->result();
-    m_resultPages->setCaption(m_resultPages->indexOf(m_resultPage), text(shown.caption()));
+    showCaption();
     m_typed->setText(QString::fromUtf8("查询：") + text(shown.request().description()));
+    // Offered only where the brand came with the text, which F6 can take away.
+    m_allBrands->setEnabled(!shown.request().brand.empty() && !shown.request().key.empty());
     m_grid->setEmptyText(shown.empty() ? emptyResultText(shown.request()) : QString());
     m_grid->setExportName(exportFileName(QString::fromUtf8(kExportPrefix), m_query, ".csv"));
     fitColumns();
     markFirstRow();
+}
+
+void InterchangePage::showCaption() {
+    const interchange::LookupResult& shown = m_model->result();
+    QString caption = text(shown.caption());
+    if (m_model->directOnly())
+        caption += QString::fromUtf8("，显示可直接替换%1条").arg(m_model->recordCount());
+    m_resultPages->setCaption(m_resultPages->indexOf(m_resultPage), caption);
 }
 
 void InterchangePage::showNoResult(const QString& why) {
@@ -73,6 +89,7 @@ void InterchangePage::showNoResult(const QString& why) {
     m_resultPages->setCaption(m_resultPages->indexOf(m_resultPage),
                               QString::fromUtf8(kResultPageCaption));
     m_typed->clear();
+    m_allBrands->setEnabled(false);
     m_grid->setEmptyText(why);
     m_query.clear();
 }
@@ -96,7 +113,27 @@ void InterchangePage::fitColumns() {
         // is the likelier one to come.
         const bool grows = shown == ResultColumn::NewModel || shown == ResultColumn::OldModel ||
                            shown == ResultColumn::BrandModel || shown == ResultColumn::BearingType;
-        needs.push_back({std::max(least, m_grid->sizeHintForColumn(column)), least, grows});
+        int wanted = std::max(least, m_grid->sizeHintForColumn(column));
+        if (shown == ResultColumn::Differences) {
+            // Where no row differs (a size lookup, only exact rows) the column would say
+            // nothing: it gives its room to the others.
+            const auto matches = m_model->result().matches();
+            const bool anyDifference =
+                std::any_of(matches.begin(), matches.end(), [](const interchange::Match& match) {
+                    return !match.differences.empty();
+                });
+            m_grid->setColumnHidden(column, !anyDifference);
+            if (!anyDifference) {
+                needs.push_back({0, 0, false});
+                continue;
+            }
+            // A long 差异 is read whole in its tooltip; the models and the type need the room
+            // more.
+            wanted =
+                std::min(wanted, std::max(least, m_grid->fontMetrics().horizontalAdvance(
+                                                     QString::fromUtf8("两面接触式密封，游隙"))));
+        }
+        needs.push_back({wanted, least, grows});
     }
     // The room beside the vertical scroll bar whenever the rows need one.
     const QSize room = m_grid->maximumViewportSize();

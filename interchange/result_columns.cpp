@@ -10,7 +10,7 @@ namespace bearing::interchange {
 namespace {
 
 constexpr std::array<std::string_view, kResultColumns> kTitles{
-    "匹配依据", "Δ最大", "新型号", "旧型号", "品牌型号", "外径", "内径", "高度", "轴承类型",
+    "匹配依据", "Δ最大", "差异", "新型号", "旧型号", "品牌型号", "外径", "内径", "高度", "轴承类型",
 };
 
 // Stable in both directions: ties keep rank order whichever way the column runs.
@@ -26,10 +26,9 @@ void orderStably(std::vector<std::size_t>& positions, SortDirection direction, L
 } // namespace
 
 std::optional<catalogue::GridColumn> catalogueColumn(ResultColumn column) {
-    if (column == ResultColumn::Basis || column == ResultColumn::Deviation ||
-        column == ResultColumn::Count)
+    if (static_cast<std::size_t>(column) < kLeadingColumns || column == ResultColumn::Count)
         return std::nullopt;
-    return static_cast<catalogue::GridColumn>(static_cast<std::size_t>(column) - 2);
+    return static_cast<catalogue::GridColumn>(static_cast<std::size_t>(column) - kLeadingColumns);
 }
 
 std::string_view resultColumnTitle(ResultColumn column) {
@@ -56,6 +55,12 @@ std::vector<std::size_t> orderedPositions(const LookupResult& result, ResultColu
     if (column == ResultColumn::Deviation) {
         orderStably(positions, direction, [matches](std::size_t a, std::size_t b) {
             return matches[a].deviation < matches[b].deviation;
+        });
+        return positions;
+    }
+    if (column == ResultColumn::Differences) {
+        orderStably(positions, direction, [matches](std::size_t a, std::size_t b) {
+            return matches[a].differences < matches[b].differences;
         });
         return positions;
     }

@@ -58,7 +58,8 @@ void writeCatalogue(const char* path) {
 
 constexpr int kBasis = 0;
 constexpr int kDeviation = 1;
-constexpr int kBrandModel = 4;
+constexpr int kDifferences = 2;
+constexpr int kBrandModel = 5;
 
 } // namespace
 
@@ -201,12 +202,14 @@ void InterchangePageTest::sizeLookupShowsDeviations() {
     child<QLineEdit>("InterchangeHeight")->setText("14.05");
     QTest::mouseClick(child<QPushButton>("InterchangeButton"), Qt::LeftButton);
     QCOMPARE(caption(), QString("互换查询结果：6条，其中尺寸6条"));
-    QCOMPARE(column(kDeviation), QStringList(6, "0.2"));
+    // The largest single deviation: 46.9 is 0.1 off 47.
+    QCOMPARE(column(kDeviation), QStringList(6, "0.1"));
     QVERIFY(!column(kBrandModel).contains("SKF 6205-2RS1"));
 
     child<QLineEdit>("InterchangeTolerance")->setText("0.05");
     QTest::mouseClick(child<QPushButton>("InterchangeButton"), Qt::LeftButton);
-    QCOMPARE(caption(), QString("互换查询结果：0条"));
+    // Nothing within ±0.05 mm: the nearest are offered.
+    QCOMPARE(caption(), QString("互换查询结果：6条，其中最接近6条"));
 }
 
 void InterchangePageTest::sizeLookupFromARowMarksOtherTypes() {
@@ -268,10 +271,11 @@ void InterchangePageTest::exportWritesBasisAndDeviationFirst() {
     QFile written("互换.csv");
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(written.readAll()).split("\r\n");
-    QCOMPARE(lines.mid(0, 3),
-             QStringList({"\uFEFF匹配依据,Δ最大,新型号,旧型号,品牌型号,外径,内径,高度,轴承类型",
-                          "品牌型号,,6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类",
-                          "同型号,,6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类"}));
+    QCOMPARE(
+        lines.mid(0, 3),
+        QStringList({"\uFEFF匹配依据,Δ最大,差异,新型号,旧型号,品牌型号,外径,内径,高度,轴承类型",
+                     "品牌型号,,,6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类",
+                     "同型号,,,6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类"}));
 }
 
 void InterchangePageTest::explanationFollowsTheSelection() {
