@@ -185,14 +185,14 @@ class Matcher {
     // millimetres, or a metric one for sizes given in inches: its sizes are
     // the other system's round numbers, near but not the same.
     std::string unitDifference(std::uint32_t row) const {
-        const std::vector<KeptReading> kept =
-            keptReadings(m_index.structure(KeyColumn::NewModel).key(row));
-        if (kept.empty())
+        // The first reading is the row's number as the current system reads it.
+        const KeptReading kept = keptReadingAt(m_index.structure(KeyColumn::NewModel).key(row), 0);
+        if (kept.basic.empty())
             return {};
         const bool inches = m_request.inInches();
-        if (kept.front().inch && !inches)
+        if (kept.inch && !inches)
             return "英制";
-        if (!kept.front().inch && inches)
+        if (!kept.inch && inches)
             return "公制";
         return {};
     }

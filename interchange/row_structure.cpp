@@ -86,13 +86,4 @@ KeptReading keptReadingAt(std::string_view entry, std::size_t position) {
     return kept;
 }
 
-std::vector<KeptReading> keptReadings(std::string_view entry) {
-    std::vector<KeptReading> readings;
-    for (std::size_t at = entry.find(kStart); at != std::string_view::npos;
-         at = entry.find(kStart, at + 1))
-        if (KeptReading kept = keptReadingAt(entry, at); !kept.basic.empty())
-            readings.push_back(kept);
-    return readings;
-}
-
 } // namespace bearing::interchange

@@ -37,11 +37,9 @@ void appendRowStructure(std::string& out, const std::vector<Reading>& readings);
 // match ends where the reading's closure starts.
 [[nodiscard]] std::string structurePattern(std::string_view basic);
 
-// The reading of a kept form that starts at `position`, which a search for
-// structurePattern() found.
+// The reading of a kept form that starts at `position`: where a search for
+// structurePattern() found it, or 0 for its first reading; an empty basic
+// designation when there is none.
 [[nodiscard]] KeptReading keptReadingAt(std::string_view entry, std::size_t position);
-
-// Every reading of one row's kept form, in the parser's order.
-[[nodiscard]] std::vector<KeptReading> keptReadings(std::string_view entry);
 
 } // namespace bearing::interchange
