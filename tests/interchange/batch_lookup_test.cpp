@@ -154,6 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                  EnquiryStatus::Identical,
                  "NU204",
                  {"", "", "", ""}},
+        LineCase{"numberOfBothSystemsIsAmbiguous",
+                 "7204",
+                 EnquiryStatus::Ambiguous,
+                 "旧型号 7204，即 30204",
+                 {"", "", "", ""}},
         LineCase{"notFound", "zzz999", EnquiryStatus::NotFound, "ZZZ999", {"", "", "", ""}},
         LineCase{"noDesignation", "-- ,2", EnquiryStatus::Unreadable, "--", {"", "", "", ""}},
         LineCase{"sizeWrittenWrongly", "20x0x14", EnquiryStatus::Unreadable, "", {"", "", "", ""}},
@@ -176,8 +181,8 @@ TEST_F(BatchOnFile, PastedBlockKeepsEveryLineInOrderWithItsQuantityAndRemark) {
             row += cell.value_or("·") + "|";
         rows.push_back(row);
     }
-    EXPECT_EQ(rows[0],
-              "1|6204|深沟球轴承 6204：20×47×14，无密封防尘（新型号）|完全相同|SKF 6204|FAG 6204-ZR|NSK 6204|NTN 6204LLU|10|急用|");
+    EXPECT_EQ(rows[0], "1|6204|深沟球轴承 6204：20×47×14，无密封防尘（新型号）|完全相同|SKF "
+                       "6204|FAG 6204-ZR|NSK 6204|NTN 6204LLU|10|急用|");
     EXPECT_EQ(rows[1].substr(0, rows[1].find("这一行")), "3|62\xE2\x90\x81|");
     EXPECT_NE(rows[1].find("|无法识别|·|·|·|·|3|·|"), std::string::npos) << rows[1];
     EXPECT_EQ(rows[2], "4|zzz999|ZZZ999（未能识别的型号，按原文查找）|未找到|·|·|·|·|1|试|");
