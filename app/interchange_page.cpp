@@ -7,7 +7,6 @@
 #include "app/error_report.h"
 #include "app/export_name.h"
 #include "app/interchange_grid_model.h"
-#include "interchange/designation_key.h"
 #include "interchange/match_explanation.h"
 #include "interchange/result_columns.h"
 #include "search/sort_state.h"
@@ -300,17 +299,6 @@ bool InterchangePage::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void InterchangePage::allBrands() {
-    if (!m_allBrands->isEnabled())
-        return;
-    const std::string typed = m_text->text().toStdString();
-    const interchange::BrandWord brand = interchange::leadingBrand(typed);
-    if (brand.brand.empty())
-        return;
-    m_text->setText(QString::fromUtf8(brand.rest.data(), qsizetype(brand.rest.size())).trimmed());
-    lookUp();
 }
 
 void InterchangePage::lookUp(const std::string& startingType) {

@@ -1,11 +1,12 @@
 // InterchangePage's result: how a lookup, an empty one and a refused one are shown, the columns
-// sized to the rows and the first row marked.
+// sized to the rows and the first row marked, and the same lookup over every brand.
 #include "app/interchange_page.h"
 
 #include "app/caption_tabs.h"
 #include "app/column_fit.h"
 #include "app/export_name.h"
 #include "app/interchange_grid_model.h"
+#include "interchange/designation_key.h"
 #include "interchange/result_columns.h"
 
 #include <QCheckBox>
@@ -57,6 +58,17 @@ QString InterchangePage::queryWords() const {
         if (!box->text().trimmed().isEmpty())
             words.append(QString::fromLatin1(name) + box->text().trimmed());
     return words.join(' ');
+}
+
+void InterchangePage::allBrands() {
+    if (!m_allBrands->isEnabled())
+        return;
+    const std::string typed = m_text->text().toStdString();
+    const interchange::BrandWord brand = interchange::leadingBrand(typed);
+    if (brand.brand.empty())
+        return;
+    m_text->setText(QString::fromUtf8(brand.rest.data(), qsizetype(brand.rest.size())).trimmed());
+    lookUp();
 }
 
 void InterchangePage::showResult(interchange::LookupResult result) {
