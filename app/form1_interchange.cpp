@@ -32,6 +32,7 @@ constexpr PageKey kPageKeys[]{
     {"InterchangeF2", Qt::Key_F2, [](InterchangePage& page) { page.focusField(Field::Outer); }},
     {"InterchangeF3", Qt::Key_F3, [](InterchangePage& page) { page.focusField(Field::Inner); }},
     {"InterchangeF4", Qt::Key_F4, [](InterchangePage& page) { page.focusField(Field::Height); }},
+    {"InterchangeF6", Qt::Key_F6, [](InterchangePage& page) { page.allBrands(); }},
     {"InterchangeF7", Qt::Key_F7, [](InterchangePage& page) { page.focusField(Field::Tolerance); }},
     {"InterchangeF8", Qt::Key_F8, [](InterchangePage& page) { page.lookUp(); }},
     {"InterchangeF11", Qt::Key_F11, [](InterchangePage& page) { page.widenTolerance(); }},

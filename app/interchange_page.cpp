@@ -13,6 +13,8 @@
 #include "search/sort_state.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -125,6 +127,18 @@ void InterchangePage::buildInputs(Anchors& anchors) {
     m_lookUpButton->setText(QString::fromUtf8("互换查询(F8)"));
     m_lookUpButton->setToolTip(QString::fromUtf8("按F8或回车查询可互换的轴承"));
     m_lookUpButton->setGeometry(654, 44, 95, 25);
+
+    m_directOnly = make<QCheckBox>(this, "InterchangeDirectOnly", "只看可直接替换");
+    m_directOnly->setText(QString::fromUtf8("只看可直接替换"));
+    m_directOnly->setToolTip(
+        QString::fromUtf8("只列出差异为空、类型相同的轴承：不必核对就能直接替换的"));
+    m_directOnly->setGeometry(508, 18, 140, 21);
+
+    m_allBrands = make<QPushButton>(this, "InterchangeAllBrands", "所有品牌");
+    m_allBrands->setText(QString::fromUtf8("所有品牌(F6)"));
+    m_allBrands->setToolTip(QString::fromUtf8("按F6去掉型号前的品牌，查所有品牌的"));
+    m_allBrands->setGeometry(508, 44, 130, 25);
+    m_allBrands->setEnabled(false);
 }
 
 void InterchangePage::buildResult(Anchors& anchors, SaveFileChooser chooseSaveFile) {
@@ -188,6 +202,14 @@ void InterchangePage::connectControls() {
             [this] { runHandler(this, [this] { lookUp(); }); });
     connect(m_clearButton, &QPushButton::clicked, this,
             [this] { runHandler(this, [this] { clear(); }); });
+    connect(m_directOnly, &QCheckBox::toggled, this, [this](bool directOnly) {
+        m_model->setDirectOnly(directOnly);
+        showCaption();
+        fitColumns();
+        markFirstRow();
+    });
+    connect(m_allBrands, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { allBrands(); }); });
     m_grid->setTitleClickHandler(
         [this](int column) { runHandler(this, [this, column] { titleClicked(column); }); });
     m_grid->setMenuRequestHandler([this](QPoint at) { m_grid->popupMenu(at); });

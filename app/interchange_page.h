@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +51,9 @@ class InterchangePage : public QWidget {
     void escape();
     // Looks up again with the next wider tolerance (0.5, 1, 2, 5 mm).
     void widenTolerance();
+    // F6, 所有品牌: after a lookup led by a brand word (skf6204), looks the designation up
+    // again without it, over every brand; nothing otherwise.
+    void allBrands();
     // The next step wider than `tolerance` F11 takes (0.5, 1, 2, 5 mm); none past the largest.
     [[nodiscard]] static std::optional<double> widerTolerance(double tolerance);
 
@@ -60,6 +64,9 @@ class InterchangePage : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The caption of the shown result, with how many rows the check box leaves.
+    void showCaption();
+
     void buildInputs(Anchors& anchors);
     void buildResult(Anchors& anchors, SaveFileChooser chooseSaveFile);
     void connectControls();
@@ -99,6 +106,9 @@ class InterchangePage : public QWidget {
     QLineEdit* m_tolerance = nullptr;
     QPushButton* m_lookUpButton = nullptr;
     QPushButton* m_clearButton = nullptr;
+    // 只看可直接替换: only the rows with nothing in 差异 and no type mark.
+    QCheckBox* m_directOnly = nullptr;
+    QPushButton* m_allBrands = nullptr;
     QLabel* m_typed = nullptr;
     CaptionTabs* m_resultPages = nullptr;
     QWidget* m_resultPage = nullptr;

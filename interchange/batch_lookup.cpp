@@ -35,26 +35,34 @@ std::string brandName(std::string_view text) {
 
 StatusFacts factsOf(const LookupResult& result, const CatalogueIndex& index) {
     StatusFacts facts;
-    const std::string& key = result.request().key;
+    const ReadRequest& request = result.request();
+    facts.readings = request.structured() ? request.readings.size() : 1;
     for (const Match& match : result.matches()) {
         switch (match.basis) {
         case Basis::NewModel:
-        case Basis::BrandModel: {
-            const KeyColumn column =
-                match.basis == Basis::NewModel ? KeyColumn::NewModel : KeyColumn::BrandModel;
-            if (index.keys(column).key(match.row) == key)
+        case Basis::OldModel:
+        case Basis::BrandModel:
+            // Read by its structure, the same bearing is one with nothing
+            // different; a text the parser could not read is the same only
+            // where a row's key is that text whole.
+            if (request.structured()
+                    ? match.differences.empty()
+                    : (match.basis != Basis::OldModel &&
+                       index.keys(match.basis == Basis::NewModel ? KeyColumn::NewModel
+                                                                 : KeyColumn::BrandModel)
+                               .key(match.row) == request.key))
                 facts.wholeDesignation = true;
             else
                 facts.otherDesignation = true;
             break;
-        }
-        case Basis::OldModel:
         case Basis::SameModel:
         case Basis::EquivalentClosure:
             facts.otherDesignation = true;
             break;
         case Basis::Size:
             facts.size = true;
+            break;
+        case Basis::Nearest:
             break;
         }
     }

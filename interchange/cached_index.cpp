@@ -1,9 +1,10 @@
 // The catalogue index cached with the decoded table, and the one last used.
 //
-// The kept bytes: a fixed head (the row count, the grid columns the index was
-// made for, each key column's text size), then each key column's starts and
-// text, the three sizes, and the rows by new model key, each part starting on
-// 8 bytes. They are read in place; the cache checks that they are whole and
+// The kept bytes: a fixed head (the format, the row count, the grid columns
+// the index was made for, each key and parsed column's text size), then each
+// key column's starts and text, each column's parsed form's starts and text,
+// the three sizes, and the rows by new model key, each part starting on 8
+// bytes. They are read in place; the cache checks that they are whole and
 // this build's, and the head and the starts are checked here before a key is
 // read.
 #include "interchange/cached_index.h"
@@ -22,11 +23,15 @@ namespace bearing::interchange {
 namespace {
 
 constexpr std::string_view kKind = "interchange";
+// Raised whenever the layout or the parsed form's meaning changes, so that a
+// file an older build kept is made again rather than misread.
+constexpr std::uint64_t kFormat = 2;
 
 struct Head {
+    std::uint64_t format;
     std::uint64_t rows;
     std::array<std::uint64_t, std::tuple_size_v<GridColumns>> columns;
-    std::array<std::uint64_t, kKeyColumns> textBytes;
+    std::array<std::uint64_t, 2 * kKeyColumns> textBytes;
 };
 
 constexpr std::uint64_t padded(std::uint64_t n) {
@@ -39,6 +44,7 @@ template <typename T> std::span<const T> viewAt(const unsigned char* at, std::ui
 
 Head headOf(const Table& table, const GridColumns& columns) {
     Head head{};
+    head.format = kFormat;
     head.rows = table.rowCount();
     std::copy(columns.begin(), columns.end(), head.columns.begin());
     return head;
@@ -52,7 +58,8 @@ std::shared_ptr<const CatalogueIndex> readKept(const TableCache::CachedBytes& ke
         return nullptr;
     std::memcpy(&head, bytes.data(), sizeof head);
     const Head expected = headOf(table, columns);
-    if (head.rows != expected.rows || head.columns != expected.columns)
+    if (head.format != expected.format || head.rows != expected.rows ||
+        head.columns != expected.columns)
         return nullptr;
     const std::uint64_t rows = head.rows;
     std::uint64_t size = sizeof head + rows * (kSizeColumns * sizeof(double) + sizeof(KeyedRow));
@@ -66,17 +73,18 @@ std::shared_ptr<const CatalogueIndex> readKept(const TableCache::CachedBytes& ke
 
     CatalogueIndex::Kept index;
     const unsigned char* at = bytes.data() + sizeof head;
-    for (std::size_t k = 0; k < kKeyColumns; ++k) {
+    for (std::size_t k = 0; k < 2 * kKeyColumns; ++k) {
         const auto starts = viewAt<std::uint32_t>(at, rows + 1);
         at += padded(starts.size_bytes());
         const auto text = viewAt<char>(at, head.textBytes[k]);
         at += padded(text.size_bytes());
-        // Every key ends in a line feed, so the starts rise strictly.
+        // Every entry ends in a line feed, so the starts rise strictly.
         if (starts.front() != 0 || starts.back() != text.size() ||
             std::adjacent_find(starts.begin(), starts.end(), std::greater_equal<>()) !=
                 starts.end())
             return nullptr;
-        index.keys[k] = KeyText(text, starts);
+        (k < kKeyColumns ? index.keys[k] : index.structure[k - kKeyColumns]) =
+            KeyText(text, starts);
     }
     for (std::span<const double>& sizes : index.sizes) {
         sizes = viewAt<double>(at, rows);
@@ -129,8 +137,9 @@ void cacheCatalogueIndex(const CatalogueIndex& index, const Table& table,
         const auto pad = [&](std::size_t written) {
             pieces.push_back(std::as_bytes(std::span(zeros)).first(padded(written) - written));
         };
-        for (std::size_t k = 0; k < kKeyColumns; ++k) {
-            const KeyText& keys = index.keys(static_cast<KeyColumn>(k));
+        for (std::size_t k = 0; k < 2 * kKeyColumns; ++k) {
+            const auto column = static_cast<KeyColumn>(k % kKeyColumns);
+            const KeyText& keys = k < kKeyColumns ? index.keys(column) : index.structure(column);
             head.textBytes[k] = keys.text().size();
             pieces.push_back(std::as_bytes(keys.starts()));
             pad(keys.starts().size_bytes());

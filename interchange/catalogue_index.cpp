@@ -2,6 +2,7 @@
 #include "interchange/catalogue_index.h"
 
 #include "interchange/designation_key.h"
+#include "interchange/row_structure.h"
 #include "platform/beside.h"
 
 #include <xxhash.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 namespace bearing::interchange {
 
@@ -40,17 +42,17 @@ double sizeValue(std::optional<std::string_view> cell) {
     return value;
 }
 
-// Appends each row's key of one column to `text`, noting where it starts.
-template <typename CellOf>
-void appendKeys(std::size_t rows, GrowingBuffer<char>& text, GrowingBuffer<std::uint32_t>& starts,
-                std::size_t textShare, CellOf&& cellOf) {
+// Appends what `entryOf` makes of each row to `text`, noting where it starts.
+template <typename EntryOf>
+void appendEntries(std::size_t rows, GrowingBuffer<char>& text,
+                   GrowingBuffer<std::uint32_t>& starts, std::size_t textShare, EntryOf&& entryOf) {
     starts.reserve(rows + 1);
     text.reserve(textShare + rows);
     std::string scratch;
     for (std::size_t row = 0; row < rows; ++row) {
         starts.push(static_cast<std::uint32_t>(text.size()));
         scratch.clear();
-        appendDesignationKey(scratch, cellOf(row));
+        entryOf(scratch, row);
         scratch += '\n';
         text.append(scratch.data(), scratch.size());
     }
@@ -73,13 +75,34 @@ CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
         table.text().size() / std::max<std::size_t>(table.columnCount(), 1);
     const auto keysOf = [&](KeyColumn column) {
         const std::size_t k = static_cast<std::size_t>(column);
-        appendKeys(rows, m_keyText[k], m_keyStarts[k], textShare, [&](std::size_t row) {
-            const std::string_view text =
-                table.cell(row, keyColumns[k]).value_or(std::string_view());
-            return column == KeyColumn::BrandModel ? brandModelWithoutBrand(text) : text;
-        });
+        const auto cellOf = [&](std::size_t row) {
+            return table.cell(row, keyColumns[k]).value_or(std::string_view());
+        };
+        appendEntries(
+            rows, m_keyText[k], m_keyStarts[k], textShare, [&](std::string& out, std::size_t row) {
+                const std::string_view text = cellOf(row);
+                appendDesignationKey(
+                    out, column == KeyColumn::BrandModel ? brandModelWithoutBrand(text) : text);
+            });
         m_keys[k] = KeyText({m_keyText[k].data(), m_keyText[k].size()},
                             {m_keyStarts[k].data(), m_keyStarts[k].size()});
+        // A new or old model repeats over a maker's rows: each text is read once.
+        std::unordered_map<std::string_view, std::string> read;
+        appendEntries(rows, m_structureText[k], m_structureStarts[k], textShare,
+                      [&](std::string& out, std::size_t row) {
+                          const std::string_view text = cellOf(row);
+                          const bool old = column == KeyColumn::OldModel;
+                          if (column == KeyColumn::BrandModel) {
+                              appendRowStructure(out, cellReadings(text, old));
+                              return;
+                          }
+                          auto [it, inserted] = read.try_emplace(text);
+                          if (inserted)
+                              appendRowStructure(it->second, cellReadings(text, old));
+                          out += it->second;
+                      });
+        m_structure[k] = KeyText({m_structureText[k].data(), m_structureText[k].size()},
+                                 {m_structureStarts[k].data(), m_structureStarts[k].size()});
     };
     // The brand models, whose brand words are sought first, take about as long
     // as the rest: they are keyed on another core meanwhile.
@@ -97,8 +120,8 @@ CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
 }
 
 CatalogueIndex::CatalogueIndex(Kept kept)
-    : m_rows(kept.sizes[0].size()), m_keys(kept.keys), m_sizes(kept.sizes),
-      m_kept(std::move(kept.owner)) {
+    : m_rows(kept.sizes[0].size()), m_keys(kept.keys), m_structure(kept.structure),
+      m_sizes(kept.sizes), m_kept(std::move(kept.owner)) {
     std::call_once(m_newModelOrderMade, [&] { m_newModelOrder = kept.newModelOrder; });
     m_cachingStarted = true;
 }

@@ -1,6 +1,7 @@
 // What a lookup needs of a catalogue, made once per catalogue content: the
-// designation keys of the three model columns, the rows by new model key, and
-// the three sizes as numbers side by side.
+// designation keys of the three model columns, their parsed form (each
+// reading's basic designation and closure class, see row_structure.h), the
+// rows by new model key, and the three sizes as numbers side by side.
 #pragma once
 
 #include "catalogue/catalogue_layout.h"
@@ -84,6 +85,7 @@ class CatalogueIndex {
     // Read in place from bytes an earlier process kept, which `owner` holds.
     struct Kept {
         std::array<KeyText, kKeyColumns> keys;
+        std::array<KeyText, kKeyColumns> structure;
         std::array<std::span<const double>, kSizeColumns> sizes;
         std::span<const KeyedRow> newModelOrder;
         std::shared_ptr<const void> owner;
@@ -93,6 +95,10 @@ class CatalogueIndex {
     [[nodiscard]] std::size_t rowCount() const { return m_rows; }
     [[nodiscard]] const KeyText& keys(KeyColumn column) const {
         return m_keys[static_cast<std::size_t>(column)];
+    }
+    // Every row's parsed form of one column, end to end as the keys are.
+    [[nodiscard]] const KeyText& structure(KeyColumn column) const {
+        return m_structure[static_cast<std::size_t>(column)];
     }
     // The rows whose new model key is `key` exactly.
     [[nodiscard]] std::vector<std::uint32_t> rowsWithNewModelKey(std::string_view key) const;
@@ -121,6 +127,7 @@ class CatalogueIndex {
 
     std::size_t m_rows = 0;
     std::array<KeyText, kKeyColumns> m_keys;
+    std::array<KeyText, kKeyColumns> m_structure;
     std::array<std::span<const double>, kSizeColumns> m_sizes;
     // What the views above show: memory of the index's own, held in huge
     // pages once large (on a virtual machine a million rows' keys would
@@ -128,6 +135,8 @@ class CatalogueIndex {
     // them), or the kept bytes.
     std::array<GrowingBuffer<char>, kKeyColumns> m_keyText;
     std::array<GrowingBuffer<std::uint32_t>, kKeyColumns> m_keyStarts;
+    std::array<GrowingBuffer<char>, kKeyColumns> m_structureText;
+    std::array<GrowingBuffer<std::uint32_t>, kKeyColumns> m_structureStarts;
     std::array<Array<double>, kSizeColumns> m_sizeValues;
     std::shared_ptr<const void> m_kept;
     mutable std::once_flag m_newModelOrderMade;

@@ -8,8 +8,9 @@
 namespace bearing::interchange {
 
 enum class EnquiryStatus : std::uint8_t {
-    Identical,   // 完全相同: a row carries the designation itself
-    Replaceable, // 可替换: rows that replace it (same model, another closure written alike)
+    Identical,   // 完全相同: a row is the bearing itself, nothing differing
+    Replaceable, // 可替换: rows of its basic designation and closure class that differ in
+                 // some way, or write the closure another maker's way
     SizeOnly,    // 仅尺寸相同: only rows of the same size
     Ambiguous,   // 有歧义: the line reads as more than one bearing
     NotFound,    // 未找到
@@ -26,10 +27,12 @@ struct StatusFacts {
     bool readable = true;
     // How many bearings the line reads as; more than one is ambiguous.
     std::size_t readings = 1;
-    // A row whose new or brand model is the designation as a whole.
+    // A row of the same basic designation and closure class with nothing
+    // differing (for a text the parser could not read: whose new or brand
+    // model is that text whole).
     bool wholeDesignation = false;
-    // Rows found by designation otherwise: part of a model, the old model,
-    // the same new model, an equivalent closure.
+    // Rows found by designation otherwise: some 差异, the same new model, an
+    // equivalent closure.
     bool otherDesignation = false;
     bool size = false;
 };

@@ -3,6 +3,8 @@
 
 #include "interchange/closure_codes.h"
 #include "interchange/designation_key.h"
+#include "interchange/row_structure.h"
+#include "interchange/structure_matches.h"
 #include "table/text_rules.h"
 
 #include <algorithm>
@@ -72,7 +74,11 @@ class Matcher {
     std::vector<Match> run() {
         m_given = givenSizes();
         std::vector<Ranked> ranked;
-        if (!m_request.key.empty()) {
+        if (m_request.structured()) {
+            for (StructureMatch& found : findByStructure(m_request, m_table, m_columns, m_index))
+                if (m_given.empty() || fitsSizes(found.match))
+                    ranked.push_back(rankStructure(found));
+        } else if (!m_request.key.empty()) {
             findDesignation();
             bringSameModel();
             ranked.reserve(m_found.size());
@@ -90,6 +96,8 @@ class Matcher {
             }
             if (ranked.empty())
                 ranked = nearest();
+            for (Ranked& r : ranked)
+                r.match.differences = unitDifference(r.match.row);
         }
         rankBySeries(ranked);
         std::sort(ranked.begin(), ranked.end());
@@ -104,6 +112,10 @@ class Matcher {
     // What a match is ordered by, gathered once so that sorting thousands of
     // matches reads no table cell twice.
     struct Ranked {
+        // The same bearing before those that differ in some way.
+        bool differs;
+        // Which reading of the designation found the row, the current system's first.
+        std::size_t reading;
         Group group;
         Fit fit;
         // A bearing of another type does not replace the starting one, however
@@ -118,6 +130,10 @@ class Matcher {
         Match match;
 
         bool operator<(const Ranked& other) const {
+            if (differs != other.differs)
+                return other.differs;
+            if (reading != other.reading)
+                return reading < other.reading;
             if (group != other.group)
                 return group < other.group;
             if (fit != other.fit)
@@ -134,13 +150,43 @@ class Matcher {
     };
 
     Ranked rank(const Match& match, Group group, Fit fit) const {
-        return {group,
+        return {false,
+                0,
+                group,
                 fit,
                 match.typeDiffers,
                 match.deviation.value_or(0),
                 0,
                 cell(m_table, m_columns, match.row, GridColumn::NewModel),
                 match};
+    }
+
+    Ranked rankStructure(const StructureMatch& found) const {
+        Group group = Group::Direct;
+        if (found.match.basis == Basis::SameModel)
+            group = Group::SameModel;
+        else if (found.match.basis == Basis::EquivalentClosure)
+            group = Group::Equivalent;
+        Ranked ranked = rank(found.match, group, Fit::Whole);
+        ranked.differs = !found.match.differences.empty();
+        ranked.reading = found.reading;
+        return ranked;
+    }
+
+    // A size match whose number is an inch one for sizes given in
+    // millimetres, or a metric one for sizes given in inches: its sizes are
+    // the other system's round numbers, near but not the same.
+    std::string unitDifference(std::uint32_t row) const {
+        // The first reading is the row's number as the current system reads it.
+        const KeptReading kept = keptReadingAt(m_index.structure(KeyColumn::NewModel).key(row), 0);
+        if (kept.basic.empty())
+            return {};
+        const bool inches = m_request.inInches();
+        if (kept.inch && !inches)
+            return "英制";
+        if (!kept.inch && inches)
+            return "公制";
+        return {};
     }
 
     // Size matches alike in deviation are ordered by how many of the found

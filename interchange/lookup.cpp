@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_table.h"
 #include "interchange/cached_index.h"
 #include "interchange/designation_key.h"
+#include "interchange/designation_parser.h"
 #include "interchange/find_matches.h"
 #include "interchange/size_text.h"
 #include "platform/beside.h"
@@ -99,6 +100,8 @@ ReadRequest readRequest(const LookupRequest& request) {
             read.brand = word;
         }
         read.key = designationKey(brand.rest);
+        if (!read.key.empty())
+            read.readings = readDesignation(text);
         if (read.key.empty())
             fail(brand.brand.empty()
                      ? QCoreApplication::translate(

@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_run.h"
 #include "db/connection.h"
 #include "interchange/cached_index.h"
+#include "interchange/reading.h"
 #include "table/table.h"
 
 #include <array>
@@ -29,9 +30,9 @@ class CatalogueIndex;
 // Why a row is in the result. Direct matches rank before the rows they bring
 // along, so the order here is also the order of rank between kinds.
 enum class Basis : std::uint8_t {
-    NewModel,   // 新型号: the designation is in the row's new model number
-    OldModel,   // 旧型号: in its old model number
-    BrandModel, // 品牌型号: in its brand model, the brand word left out
+    NewModel,   // 新型号: the row's new model number reads as the designation
+    OldModel,   // 旧型号: its old model number does
+    BrandModel, // 品牌型号: its brand model does
     Size,       // 尺寸: every given size within the tolerance
     SameModel,  // 同型号: shares the new model number of a row found by old or brand model
     EquivalentClosure, // 等效密封: the designation with its seals or shields written another way
@@ -78,8 +79,12 @@ struct Dimension {
 
 // How the lookup read the request.
 struct ReadRequest {
-    // The designation key compared with the rows' keys; empty for a size lookup.
+    // The designation key, compared with the rows' keys where the parser could
+    // not read the designation; empty for a size lookup.
     std::string key;
+    // The ways the designation reads, the current numbering system first; one
+    // Literal reading when the parser could not read it; none for a size lookup.
+    std::vector<Reading> readings;
     // The brand the rows are restricted to (from the brand field or a brand word
     // leading the text); empty for any.
     std::string brand;
@@ -93,7 +98,15 @@ struct ReadRequest {
     std::string note;
 
     [[nodiscard]] bool bySize() const { return inner || outer || height; }
-    // One line for the user: "d 12.7 mm (1/2\") × D 47 mm ± 0.2 mm", or the key looked up.
+    // Whether the designation is matched by its structure rather than as text.
+    [[nodiscard]] bool structured() const {
+        return !readings.empty() && readings.front().system != NumberingSystem::Literal;
+    }
+    // Whether the sizes were given in inches.
+    [[nodiscard]] bool inInches() const;
+    // One line for the user: the bearing each reading is, the current system
+    // first ("深沟球轴承 6204-2RS：20×47×14，两面接触式密封（新型号）"), then the
+    // sizes ("d 12.7 mm (1/2\") × D 47 mm ± 0.2 mm"), the brand and a note.
     [[nodiscard]] std::string description() const;
 };
 
@@ -103,10 +116,17 @@ struct Match {
     Basis basis = Basis::NewModel;
     // The largest |given - stored| of the given sizes, millimetres, so that it
     // never exceeds the tolerance of a match; size matches only.
-    std::optional<double> deviation;
+    std::optional<double> deviation{};
     // A size match whose type differs from the starting row's: same size, yet
     // not a replacement (NJ210E and 6210 share 50 × 90 × 20).
     bool typeDiffers = false;
+    // 差异: what the row has that the bearing asked for has not ("游隙 C3，精度
+    // P6"), that its number is an inch one for a metric size (英制) or the
+    // other way round (公制); empty for the same bearing.
+    std::string differences{};
+    // Whether the row may take the bearing's place as it is: nothing differs and its type is the
+    // same.
+    [[nodiscard]] bool direct() const { return differences.empty() && !typeDiffers; }
 };
 
 // The rows found, in rank order, over the decoded table they come from (which

@@ -1,6 +1,7 @@
 // A lookup's result and how it is shown.
 #include "interchange/lookup.h"
 
+#include "interchange/reading_text.h"
 #include "interchange/size_text.h"
 
 #include <QCoreApplication>
@@ -27,9 +28,18 @@ std::string_view basisLabel(Basis basis) {
     return {};
 }
 
+bool ReadRequest::inInches() const {
+    for (const auto* size : {&inner, &outer, &height})
+        if (*size && !(*size)->inches.empty())
+            return true;
+    return false;
+}
+
 std::string ReadRequest::description() const {
     std::string out;
-    if (!key.empty())
+    for (const Reading& reading : readings)
+        out += (out.empty() ? "" : "；") + describe(reading);
+    if (readings.empty() && !key.empty())
         out = QCoreApplication::translate("Interchange", "型号 %1")
                   .arg(QString::fromStdString(key))
                   .toStdString();

@@ -22,10 +22,9 @@ void orderStably(std::vector<std::size_t>& positions, SortDirection direction, L
 } // namespace
 
 std::optional<catalogue::GridColumn> catalogueColumn(ResultColumn column) {
-    if (column == ResultColumn::Basis || column == ResultColumn::Deviation ||
-        column == ResultColumn::Count)
+    if (static_cast<std::size_t>(column) < kLeadingColumns || column == ResultColumn::Count)
         return std::nullopt;
-    return static_cast<catalogue::GridColumn>(static_cast<std::size_t>(column) - 2);
+    return static_cast<catalogue::GridColumn>(static_cast<std::size_t>(column) - kLeadingColumns);
 }
 
 std::string_view resultColumnTitle(ResultColumn column) {
@@ -33,6 +32,8 @@ std::string_view resultColumnTitle(ResultColumn column) {
         return "匹配依据";
     if (column == ResultColumn::Deviation)
         return "Δ最大";
+    if (column == ResultColumn::Differences)
+        return "差异";
     return catalogue::kGridColumns[static_cast<std::size_t>(*catalogueColumn(column))].title;
 }
 
@@ -56,6 +57,12 @@ std::vector<std::size_t> orderedPositions(const LookupResult& result, ResultColu
     if (column == ResultColumn::Deviation) {
         orderStably(positions, direction, [matches](std::size_t a, std::size_t b) {
             return matches[a].deviation < matches[b].deviation;
+        });
+        return positions;
+    }
+    if (column == ResultColumn::Differences) {
+        orderStably(positions, direction, [matches](std::size_t a, std::size_t b) {
+            return matches[a].differences < matches[b].differences;
         });
         return positions;
     }

@@ -231,7 +231,8 @@ void BatchPageTest::openedWorkbookIsLookedUp() {
     waitForTheEnd();
     // The sheet's title row reads as a line too, which finds nothing.
     QCOMPARE(column(kText), QStringList({"型号", "SKF 6205", "180204"}));
-    QCOMPARE(column(kStatus).mid(1), QStringList({"完全相同", "可替换"}));
+    // The old number 180204 is 6204-2RS itself.
+    QCOMPARE(column(kStatus).mid(1), QStringList({"完全相同", "完全相同"}));
     QCOMPARE(column(kQuantity).mid(1), QStringList({"8", "12"}));
     QCOMPARE(column(kRemark)[2], QString("加急"));
     QVERIFY(child<QLabel>("BatchState")->text().contains("询价单.xlsx"));

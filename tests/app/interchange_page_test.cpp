@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,8 @@ void writeCatalogue(const char* path) {
 
 constexpr int kBasis = 0;
 constexpr int kDeviation = 1;
-constexpr int kBrandModel = 4;
+constexpr int kDifferences = 2;
+constexpr int kBrandModel = 5;
 
 } // namespace
 
@@ -84,6 +86,9 @@ class InterchangePageTest : public QObject {
     void keysOnThePage();
     void badInputIsReportedAndTheResultCleared();
     void screenReadersReadThePageAsTheSearchPage();
+    void typedBearingAndWhatDiffers();
+    void directOnlyKeepsTheRowsThatReplaceAsTheyAre();
+    void allBrandsTakesTheBrandWordAway();
 
   private:
     template <typename T> T* child(const char* name) const {
@@ -201,6 +206,7 @@ void InterchangePageTest::sizeLookupShowsDeviations() {
     child<QLineEdit>("InterchangeHeight")->setText("14.05");
     QTest::mouseClick(child<QPushButton>("InterchangeButton"), Qt::LeftButton);
     QCOMPARE(caption(), QString("互换查询结果：6条，其中尺寸6条"));
+    // The largest single deviation: 46.9 is 0.1 off 47.
     QCOMPARE(column(kDeviation), QStringList(6, "0.1"));
     QVERIFY(!column(kBrandModel).contains("SKF 6205-2RS1"));
 
@@ -270,10 +276,11 @@ void InterchangePageTest::exportWritesBasisAndDeviationFirst() {
     QFile written("互换.csv");
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(written.readAll()).split("\r\n");
-    QCOMPARE(lines.mid(0, 3),
-             QStringList({"\uFEFF匹配依据,Δ最大,新型号,旧型号,品牌型号,外径,内径,高度,轴承类型",
-                          "品牌型号,,6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类",
-                          "同型号,,6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类"}));
+    QCOMPARE(
+        lines.mid(0, 3),
+        QStringList({"\uFEFF匹配依据,Δ最大,差异,新型号,旧型号,品牌型号,外径,内径,高度,轴承类型",
+                     "品牌型号,,,6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类",
+                     "同型号,,,6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类"}));
 }
 
 void InterchangePageTest::explanationFollowsTheSelection() {
@@ -486,6 +493,58 @@ void InterchangePageTest::screenReadersReadThePageAsTheSearchPage() {
     QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(
         child<QTabWidget>("InterchangeResultPages")->tabBar());
     QCOMPARE(tabs->child(0)->text(QAccessible::Name), caption());
+}
+
+// The line above the grid states the bearing the text was read as; a plain number lists every
+// closure after the open one, naming the closure in 差异.
+void InterchangePageTest::typedBearingAndWhatDiffers() {
+    lookUp("6204");
+    QCOMPARE(child<QLabel>("InterchangeTyped")->text(),
+             QString("查询：深沟球轴承 6204：20×47×14，无密封防尘（新型号）"));
+    QCOMPARE(grid()->model()->headerData(kDifferences, Qt::Horizontal).toString(), QString("差异"));
+    QCOMPARE(column(kBrandModel), QStringList({"SKF 6204", "SKF 6204-2RS1", "NSK 6204DDU",
+                                               "NTN 6204LLU", "NSK 6204ZZ"}));
+    QCOMPARE(column(kDifferences),
+             QStringList({"", "两面接触式密封", "两面接触式密封", "两面接触式密封", "两面防尘盖"}));
+    QVERIFY(!grid()->isColumnHidden(kDifferences));
+    // A number valid in both numbering systems is read both ways, the current one first.
+    lookUp("7204");
+    const QString typed = child<QLabel>("InterchangeTyped")->text();
+    QVERIFY2(typed.startsWith("查询：角接触球轴承 7204：") &&
+                 typed.contains("；圆锥滚子轴承 30204：") && typed.contains("旧型号 7204"),
+             qPrintable(typed));
+}
+
+void InterchangePageTest::directOnlyKeepsTheRowsThatReplaceAsTheyAre() {
+    lookUp("6204");
+    auto* directOnly = child<QCheckBox>("InterchangeDirectOnly");
+    QCOMPARE(directOnly->text(), QString("只看可直接替换"));
+    QTest::mouseClick(directOnly, Qt::LeftButton);
+    QVERIFY(directOnly->isChecked());
+    QCOMPARE(column(kBrandModel), QStringList({"SKF 6204"}));
+    QCOMPARE(caption(), QString("互换查询结果：5条，其中新型号5条，显示可直接替换1条"));
+    // A size match of another type is no direct replacement either.
+    lookUp("20x47x14");
+    QVERIFY(!column(kBrandModel).isEmpty());
+    clickRow(grid(), int(column(kBrandModel).indexOf("SKF 6204")));
+    chooseFromMenu(grid(), "查找同尺寸轴承");
+    QVERIFY(!column(kBrandModel).contains("FAG NJ204-E"));
+    QTest::mouseClick(directOnly, Qt::LeftButton);
+    QVERIFY(column(kBrandModel).contains("FAG NJ204-E"));
+}
+
+void InterchangePageTest::allBrandsTakesTheBrandWordAway() {
+    lookUp("skf6204");
+    auto* allBrands = child<QPushButton>("InterchangeAllBrands");
+    QVERIFY(allBrands->isEnabled());
+    QCOMPARE(column(kBrandModel), QStringList({"SKF 6204", "SKF 6204-2RS1"}));
+    QTest::keyClick(grid(), Qt::Key_F6);
+    QCOMPARE(child<QLineEdit>("InterchangeText")->text(), QString("6204"));
+    QCOMPARE(column(kBrandModel).size(), 5);
+    QVERIFY(!allBrands->isEnabled());
+    // Without a brand word the key does nothing.
+    QTest::keyClick(grid(), Qt::Key_F6);
+    QCOMPARE(child<QLineEdit>("InterchangeText")->text(), QString("6204"));
 }
 
 QTEST_MAIN(InterchangePageTest)

@@ -33,9 +33,10 @@ namespace {
 
 constexpr int kBasis = 0;
 constexpr int kDeviation = 1;
-constexpr int kNewModel = 2;
-constexpr int kBrandModel = 4;
-constexpr int kOuter = 5;
+constexpr int kDifferences = 2;
+constexpr int kNewModel = 3;
+constexpr int kBrandModel = 5;
+constexpr int kOuter = 6;
 constexpr int kType = 8;
 constexpr int kRows = 40;
 
@@ -217,9 +218,16 @@ void InterchangePageUseTest::emptyResultSaysWhatWasLookedForAndWhatToTry_data() 
     QTest::addColumn<QString>("widened");
     QTest::addColumn<int>("rowsAfterF11");
 
+    // A size always finds its nearest rows (最接近); a brand-led designation offers every brand.
+    QTest::newRow("a brand no row of the designation has")
+        << "skf6299"
+        << QStringList{"没有找到能替换的轴承：深沟球轴承 6299", "按F6查所有品牌的",
+                       "「轴承型号查询」页"}
+        << "F11"
+        << "" << 0;
     QTest::newRow("a designation no row has")
         << "6299"
-        << QStringList{"没有找到能替换的轴承：型号 6299", "少写几个后缀",
+        << QStringList{"没有找到能替换的轴承：深沟球轴承 6299", "少写几个后缀",
                        "外径 D(F2)、内径 d(F3)、高度 B(F4)", "「轴承型号查询」页"}
         << "F11"
         << "" << 0;
@@ -288,26 +296,27 @@ void InterchangePageUseTest::workbookExportHoldsTheQueryAndTypedCells() {
 
     // The title row, frozen, then one row per grid row in the grid's order.
     QCOMPARE(cell("A7").value, QString("匹配依据"));
-    QCOMPARE(cell("E7").value, QString("品牌型号"));
-    QCOMPARE(cell("I7").value, QString("轴承类型"));
+    QCOMPARE(cell("C7").value, QString("差异"));
+    QCOMPARE(cell("F7").value, QString("品牌型号"));
+    QCOMPARE(cell("J7").value, QString("轴承类型"));
     QCOMPARE(sheet.frozenRows, 7);
     const QAbstractItemModel* rows = grid()->model();
     for (int row = 0; row < rows->rowCount(); ++row) {
         const QString at = QString::number(row + 8);
-        QCOMPARE(sheet.cells.value("E" + at).value,
+        QCOMPARE(sheet.cells.value("F" + at).value,
                  rows->index(row, kBrandModel).data().toString());
         QCOMPARE(sheet.cells.value("A" + at).type, QString("s"));
         // Sizes are numbers; model numbers stay text, even one written in digits only.
-        for (const char* number : {"B", "F", "G", "H"})
+        for (const char* number : {"B", "G", "H", "I"})
             QCOMPARE(sheet.cells.value(number + at).type, QString("n"));
-        QCOMPARE(sheet.cells.value("C" + at).type, QString("s"));
+        QCOMPARE(sheet.cells.value("D" + at).type, QString("s"));
     }
-    QCOMPARE(sheet.cells.value("F8").value.toDouble(), 47.0);
+    QCOMPARE(sheet.cells.value("G8").value.toDouble(), 47.0);
     bool digitsOnly = false;
     for (int row = 8; row < 8 + kRows; ++row)
-        digitsOnly = digitsOnly || sheet.cells.value("C" + QString::number(row)).value == "6204";
+        digitsOnly = digitsOnly || sheet.cells.value("D" + QString::number(row)).value == "6204";
     QVERIFY(digitsOnly);
-    QVERIFY(sheet.widths.value(5) > sheet.widths.value(6));
+    QVERIFY(sheet.widths.value(6) > sheet.widths.value(7));
 }
 
 QTEST_MAIN(InterchangePageUseTest)

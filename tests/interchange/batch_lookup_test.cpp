@@ -133,16 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                  EnquiryStatus::Identical,
                  "NSK",
                  {"SKF 6204-2RS1", "", "NSK 6204DDU", "NTN 6204LLU"}},
-        LineCase{"oldModelReplaces",
+        // An old number is the bearing it stands for, not a text to find inside others.
+        LineCase{"oldModelIsTheSameBearing",
                  "180204",
-                 EnquiryStatus::Replaceable,
+                 EnquiryStatus::Identical,
                  "180204",
                  {"SKF 6204-2RS1", "", "NSK 6204DDU", "NTN 6204LLU"}},
-        LineCase{"partOfAModelReplaces",
-                 "6204-2",
+        LineCase{"clearanceVariantReplaces",
+                 "6204/C3",
                  EnquiryStatus::Replaceable,
-                 "62042",
-                 {"SKF 6204-2RS1", "", "NSK 6204DDU", "NTN 6204LLU"}},
+                 "游隙 C3",
+                 {"SKF 6204", "FAG 6204-ZR", "NSK 6204", "NTN 6204LLU"}},
         LineCase{"sizeOnly",
                  "20 x 47 x 14,3",
                  EnquiryStatus::SizeOnly,
@@ -152,6 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "NU 204",
                  EnquiryStatus::Identical,
                  "NU204",
+                 {"", "", "", ""}},
+        LineCase{"numberOfBothSystemsIsAmbiguous",
+                 "7204",
+                 EnquiryStatus::Ambiguous,
+                 "旧型号 7204，即 30204",
                  {"", "", "", ""}},
         LineCase{"notFound", "zzz999", EnquiryStatus::NotFound, "ZZZ999", {"", "", "", ""}},
         LineCase{"noDesignation", "-- ,2", EnquiryStatus::Unreadable, "--", {"", "", "", ""}},
@@ -175,11 +181,11 @@ TEST_F(BatchOnFile, PastedBlockKeepsEveryLineInOrderWithItsQuantityAndRemark) {
             row += cell.value_or("·") + "|";
         rows.push_back(row);
     }
-    EXPECT_EQ(rows[0],
-              "1|6204|型号 6204|完全相同|SKF 6204|FAG 6204-ZR|NSK 6204|NTN 6204LLU|10|急用|");
+    EXPECT_EQ(rows[0], "1|6204|深沟球轴承 6204：20×47×14，无密封防尘（新型号）|完全相同|SKF "
+                       "6204|FAG 6204-ZR|NSK 6204|NTN 6204LLU|10|急用|");
     EXPECT_EQ(rows[1].substr(0, rows[1].find("这一行")), "3|62\xE2\x90\x81|");
     EXPECT_NE(rows[1].find("|无法识别|·|·|·|·|3|·|"), std::string::npos) << rows[1];
-    EXPECT_EQ(rows[2], "4|zzz999|型号 ZZZ999|未找到|·|·|·|·|1|试|");
+    EXPECT_EQ(rows[2], "4|zzz999|ZZZ999（未能识别的型号，按原文查找）|未找到|·|·|·|·|1|试|");
     EXPECT_EQ(rows[3].substr(0, rows[3].find("|SKF")),
               "5|20 x 47 x 14|d 20 mm × D 47 mm × B 14 mm ± 0.2 mm|仅尺寸相同");
     EXPECT_EQ(batchCaption(batch), "批量互换查询：4行，其中完全相同1行、仅尺寸相同1行、未找到1行、"

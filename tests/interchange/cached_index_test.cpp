@@ -44,8 +44,10 @@ void expectSameIndex(const CatalogueIndex& kept, const CatalogueIndex& made) {
     ASSERT_EQ(kept.rowCount(), made.rowCount());
     for (std::uint32_t row = 0; row < made.rowCount(); ++row) {
         for (const KeyColumn column :
-             {KeyColumn::NewModel, KeyColumn::OldModel, KeyColumn::BrandModel})
+             {KeyColumn::NewModel, KeyColumn::OldModel, KeyColumn::BrandModel}) {
             EXPECT_EQ(kept.keys(column).key(row), made.keys(column).key(row)) << row;
+            EXPECT_EQ(kept.structure(column).key(row), made.structure(column).key(row)) << row;
+        }
         for (const SizeColumn column : {SizeColumn::Inner, SizeColumn::Outer, SizeColumn::Height})
             EXPECT_EQ(std::bit_cast<std::uint64_t>(kept.size(column, row)),
                       std::bit_cast<std::uint64_t>(made.size(column, row)))

@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kDeep = "深沟球轴承 0类";
 constexpr const char* kCylindrical = "圆柱滚子轴承 2类";
+constexpr const char* kAngular = "角接触球轴承 6类";
+constexpr const char* kTapered = "圆锥滚子轴承 7类";
 
 // newNO, oldNO, DZAO, WJIN, NJIN, GDU, BTYPE.
 std::shared_ptr<const Table> catalogue() {
@@ -38,15 +40,18 @@ std::shared_ptr<const Table> catalogue() {
         {"6204-2RS/C3", null, "NSK 6204DDUC3", "47", "20", "14", kDeep},
         {"6204-2RZ", "160204", "SKF 6204-2RZ", "47", "20", "14", kDeep},
         {"6204-N", null, "FAG 6204-N", null, "20", "bis 14", kDeep},
+        // A non-contact 2RZ filed under a contact-seal new model.
+        {"6204-2RS", "180204", "SKF 6204-2RZ/C3", "47", "20", "14", kDeep},
+        {"1602", null, "NHBB 1602-ZZ", "17.463", "6.35", "6.35", kDeep},
     };
     return test::tableOf("ZQbearing",
                          {{"newNO"}, {"oldNO"}, {"DZAO"}, {"WJIN"}, {"NJIN"}, {"GDU"}, {"BTYPE"}},
                          rows);
 }
 
-// "DZAO 匹配依据 Δ" of every match in rank order, "!" after a differing type.
-std::vector<std::string> lookUp(const LookupRequest& request) {
-    const auto table = catalogue();
+// "DZAO 匹配依据 Δ [差异]" of every match in rank order, "!" after a differing type.
+std::vector<std::string> lookUp(const LookupRequest& request,
+                                const std::shared_ptr<const Table>& table = catalogue()) {
     const GridColumns columns = gridColumnsOf(*table);
     const ReadRequest read = readRequest(request);
     const LookupResult result(read, table, columns,
@@ -57,6 +62,8 @@ std::vector<std::string> lookUp(const LookupRequest& request) {
         line += " " + std::string(basisLabel(result[i].basis));
         if (const std::string deviation = result.deviationText(i); !deviation.empty())
             line += " " + deviation;
+        if (!result[i].differences.empty())
+            line += " [" + result[i].differences + "]";
         if (result[i].typeDiffers)
             line += " !";
         shown.push_back(line);
@@ -79,31 +86,47 @@ TEST_P(FindMatches, FindsTheRowsThatReplaceTheBearingInRankOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Designations, FindMatches,
     ::testing::Values(
-        MatchCase{"spaceWhereTheCatalogueHasADash",
-                  {.text = "6204 2RS"},
-                  {"SKF 6204-2RS1 新型号", "NSK 6204DDU 新型号", "NTN 6204LLU 新型号",
-                   "ZWZ 6204-2RS 新型号", "NSK 6204DDUC3 新型号"}},
+        MatchCase{
+            "spaceWhereTheCatalogueHasADash",
+            {.text = "6204 2RS"},
+            {"SKF 6204-2RS1 新型号", "NSK 6204DDU 新型号", "NTN 6204LLU 新型号",
+             "ZWZ 6204-2RS 新型号",
+             "SKF 6204-2RZ/C3 新型号 [两面非接触式密封，游隙 C3，目录新型号 6204-2RS 与型号不符]",
+             "NSK 6204DDUC3 新型号 [游隙 C3]"}},
         MatchCase{"brandModelBringsEveryBrandOfItsNewModel",
                   {.text = "NSK 6204DDU"},
-                  {"NSK 6204DDU 品牌型号", "NSK 6204DDUC3 品牌型号", "SKF 6204-2RS1 同型号",
-                   "NTN 6204LLU 同型号", "ZWZ 6204-2RS 同型号"}},
-        MatchCase{"oldModelNumber", {.text = "160204"}, {"SKF 6204-2RZ 旧型号"}},
-        MatchCase{"brandWordJoinedRanksWholeThenStartThenInside",
-                  {.text = "skf6204"},
-                  {"SKF 6204 新型号", "SKF 6204-2RS1 新型号", "SKF 6204-2RZ 新型号",
-                   "SKF 6204-2Z 新型号", "SKF 16204 新型号"}},
+                  {"NSK 6204DDU 品牌型号", "SKF 6204-2RS1 同型号", "NTN 6204LLU 同型号",
+                   "ZWZ 6204-2RS 同型号", "NSK 6204DDUC3 品牌型号 [游隙 C3]"}},
+        MatchCase{"oldModelNumber", {.text = "160204"}, {"SKF 6204-2RZ 旧型号 [两面非接触式密封]"}},
+        MatchCase{
+            "brandWordJoined",
+            {.text = "skf6204"},
+            {"SKF 6204 新型号", "SKF 6204-2RS1 新型号 [两面接触式密封]",
+             "SKF 6204-2RZ/C3 新型号 [两面非接触式密封，游隙 C3，目录新型号 6204-2RS 与型号不符]",
+             "SKF 6204-2RZ 新型号 [两面非接触式密封]", "SKF 6204-2Z 新型号 [两面防尘盖]"}},
         MatchCase{"closureOfAnotherMakerIsAnEquivalentSeal",
                   {.text = "6204DDU", .brand = "skf"},
-                  {"SKF 6204-2RS1 等效密封"}},
+                  {"SKF 6204-2RS1 等效密封", "SKF 6204-2RZ/C3 等效密封 [两面非接触式密封，游隙 "
+                                             "C3，目录新型号 6204-2RS 与型号不符]"}},
         MatchCase{"shieldsFindShieldsNotSeals", {.text = "6204ZZ"}, {"SKF 6204-2Z 等效密封"}},
-        MatchCase{
-            "nonContactSealsAreTheirOwnClass", {.text = "6204LLB"}, {"SKF 6204-2RZ 等效密封"}},
+        MatchCase{"nonContactSealsAreTheirOwnClass",
+                  {.text = "6204LLB"},
+                  {"SKF 6204-2RZ 等效密封",
+                   "SKF 6204-2RZ/C3 等效密封 [游隙 C3，目录新型号 6204-2RS 与型号不符]"}},
         MatchCase{"slashBeforeDigitKeepsItsMeaning", {.text = "62/22"}, {"SKF 62/22 新型号"}},
         MatchCase{"boreWithFraction", {.text = "619/2.5"}, {"SKF 619/2.5 新型号"}},
         MatchCase{"nothingMatches", {.text = "6305"}, {}},
-        MatchCase{"percentIsNoWildcard", {.text = "62%4"}, {}},
+        MatchCase{"unreadableTextIsMatchedAsWritten", {.text = "62%4"}, {}},
+        MatchCase{"sizesNarrowADesignation",
+                  {.text = "6204-2Z", .outer = "47"},
+                  {"SKF 6204-2Z 新型号 0"}},
         MatchCase{
-            "sizesNarrowADesignation", {.text = "6204", .outer = "40"}, {"SKF 16204 新型号 0"}}),
+            "inchNumberForAMetricSize", {.text = "6.35x17.46"}, {"NHBB 1602-ZZ 尺寸 0.003 [英制]"}},
+        MatchCase{"metricNumberForAnInchSize",
+                  {.text = "3/4in x 1-7/8in", .tolerance = "1", .brand = "skf"},
+                  {"SKF 6204-2RS1 尺寸 0.95 [公制]", "SKF 6204-2RZ/C3 尺寸 0.95 [公制]",
+                   "SKF 6204 尺寸 0.95 [公制]", "SKF 6204-2RZ 尺寸 0.95 [公制]",
+                   "SKF 6204-2Z 尺寸 0.95 [公制]"}}),
     bearing::test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,21 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"measuredWithCalipers",
                   {.text = "19.95x46.9x14.05"},
                   {"SKF 6204-2RS1 尺寸 0.1", "NSK 6204DDU 尺寸 0.1", "NTN 6204LLU 尺寸 0.1",
-                   "ZWZ 6204-2RS 尺寸 0.1", "SKF 6204 尺寸 0.1", "NSK 6204DDUC3 尺寸 0.1",
-                   "SKF 6204-2RZ 尺寸 0.1", "SKF 6204-2Z 尺寸 0.1"}},
+                   "ZWZ 6204-2RS 尺寸 0.1", "SKF 6204-2RZ/C3 尺寸 0.1", "SKF 6204 尺寸 0.1",
+                   "NSK 6204DDUC3 尺寸 0.1", "SKF 6204-2RZ 尺寸 0.1", "SKF 6204-2Z 尺寸 0.1"}},
         MatchCase{"closestFirstWhateverTheModelNumber",
                   {.inner = "20", .height = "10.6", .tolerance = "5"},
                   {"SKF 6204-2RS1 尺寸 3.4", "NSK 6204DDU 尺寸 3.4", "NTN 6204LLU 尺寸 3.4",
-                   "ZWZ 6204-2RS 尺寸 3.4", "SKF 62/22 尺寸 3.4", "SKF 6204 尺寸 3.4",
-                   "NSK 6204DDUC3 尺寸 3.4", "SKF 6204-2RZ 尺寸 3.4", "SKF 6204-2Z 尺寸 3.4",
-                   "SKF 16204 尺寸 3.6"}},
+                   "ZWZ 6204-2RS 尺寸 3.4", "SKF 6204-2RZ/C3 尺寸 3.4", "SKF 62/22 尺寸 3.4",
+                   "SKF 6204 尺寸 3.4", "NSK 6204DDUC3 尺寸 3.4", "SKF 6204-2RZ 尺寸 3.4",
+                   "SKF 6204-2Z 尺寸 3.4", "SKF 16204 尺寸 3.6"}},
         MatchCase{"innerLargerThanOuterIsReadTheOtherWayRound",
                   {.text = "90x50x20"},
                   {"SKF 6210 尺寸 0", "SKF NJ210ECP 尺寸 0"}},
         MatchCase{"nothingWithinTheToleranceOffersTheNearest",
                   {.inner = "21", .outer = "49", .brand = "skf"},
-                  {"SKF 62/22 最接近 1", "SKF 6204 最接近 2", "SKF 6204-2RS1 最接近 2",
-                   "SKF 6204-2RZ 最接近 2", "SKF 6204-2Z 最接近 2"}},
+                  {"SKF 62/22 最接近 1", "SKF 6204-2RS1 最接近 2", "SKF 6204-2RZ/C3 最接近 2",
+                   "SKF 6204 最接近 2", "SKF 6204-2RZ 最接近 2", "SKF 6204-2Z 最接近 2"}},
         MatchCase{
             "toleranceEdgeIsWithin", {.inner = "2.7", .outer = "8.2"}, {"SKF 619/2.5 尺寸 0.2"}},
         MatchCase{"justPastTheEdgeIsOnlyTheNearest",
@@ -145,10 +168,112 @@ INSTANTIATE_TEST_SUITE_P(
                   {"SKF 6210 尺寸 0", "SKF NJ210ECP 尺寸 0"}},
         MatchCase{"inchesConvertToMillimetres",
                   {.text = "0.1in", .tolerance = "0.05"},
-                  {"SKF 619/2.5 尺寸 0.04"}},
+                  {"SKF 619/2.5 尺寸 0.04 [公制]"}},
         MatchCase{"anotherTypeIsMarkedAndComesLast",
                   {.inner = "50", .outer = "90", .height = "20", .startingType = kCylindrical},
                   {"SKF NJ210ECP 尺寸 0", "SKF 6210 尺寸 0 !"}}),
+    bearing::test::CaseName());
+
+// Rows whose designations come near one another as text but are other
+// bearings: one or two of each kind of near collision.
+std::shared_ptr<const Table> nearCollisions() {
+    const auto null = std::nullopt;
+    static const std::vector<std::vector<test::Cell>> rows{
+        {"623", null, "SKF 623", "10", "3", "4", kDeep},
+        {"6230", null, "SKF 6230", "270", "150", "45", kDeep},
+        {"6238", null, "SKF 6238", "340", "190", "55", kDeep},
+        {"NU220E", "32220E", "SKF NU220ECP", "180", "100", "34", kCylindrical},
+        {"NU2204E", null, "SKF NU2204ECP", "47", "20", "18", kCylindrical},
+        {"6004", "104", "SKF 6004", "42", "20", "12", kDeep},
+        {"16004", "7000104", "SKF 16004", "42", "20", "8", kDeep},
+        {"6204", "204", "SKF 6204", "47", "20", "14", kDeep},
+        {"6204/C3", null, "SKF 6204/C3", "47", "20", "14", kDeep},
+        {"6204/P6", null, "NSK 6204P6", "47", "20", "14", kDeep},
+        {"7204C", "36204", "NSK 7204C", "47", "20", "14", kAngular},
+        {"7204AC", "46204", "NSK 7204A", "47", "20", "14", kAngular},
+        {"7204B", "66204", "FAG 7204-B-TVP", "47", "20", "14", kAngular},
+        {"30204", "7204", "SKF 30204 J2/Q", "47", "20", "15.25", kTapered},
+        {"6204-Z", "60204", "SKF 6204-Z", "47", "20", "14", kDeep},
+        {"6204-2Z", "80204", "SKF 6204-2Z", "47", "20", "14", kDeep},
+        {"6204-2Z", "80204", "NSK 6204ZZ", "47", "20", "14", kDeep},
+        {"6204-2Z", "80204", "SKF 6204-2Z/VA208", "47", "20", "14", kDeep},
+        {"6204-2RS", "180204", "SKF 6204-2RS1", "47", "20", "14", kDeep},
+        {"6204-2RS", "180204", "KBC 6204DD", "47", "20", "14", kDeep},
+        {"6204-2RZ", null, "SKF 6204-2RZ", "47", "20", "14", kDeep},
+        {"6220-2RS", null, "SKF 6220-2RS1", "180", "100", "34", kDeep},
+        {"62202-RS", null, "SKF 62202-RS", "35", "15", "14", kDeep},
+    };
+    return test::tableOf("ZQbearing",
+                         {{"newNO"}, {"oldNO"}, {"DZAO"}, {"WJIN"}, {"NJIN"}, {"GDU"}, {"BTYPE"}},
+                         rows);
+}
+
+class NearCollisions : public ::testing::TestWithParam<MatchCase> {};
+
+// Every row offered is a right one, every right row is offered, the exact bearing first.
+TEST_P(NearCollisions, OfferEveryRightRowAndNoOther) {
+    EXPECT_EQ(lookUp(GetParam().request, nearCollisions()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByKind, NearCollisions,
+    ::testing::Values(
+        MatchCase{"miniatureBaseIsNoPrefixOfALargerBore", {.text = "623"}, {"SKF 623 新型号"}},
+        MatchCase{"seriesIsNoPrefixOfAWiderSeries",
+                  {.text = "NU220"},
+                  {"SKF NU220ECP 新型号 [内部设计 EC，保持架 P]"}},
+        MatchCase{"baseIsNoSuffixOfAnotherSeries", {.text = "6004"}, {"SKF 6004 新型号"}},
+        MatchCase{"numberInsideAnOldNumber",
+                  {.text = "6204"},
+                  {"SKF 6204 新型号", "SKF 6204-2RS1 新型号 [两面接触式密封]",
+                   "KBC 6204DD 新型号 [两面接触式密封]", "SKF 6204-2RZ 新型号 [两面非接触式密封]",
+                   "SKF 6204-2Z 新型号 [两面防尘盖]", "NSK 6204ZZ 新型号 [两面防尘盖]",
+                   "SKF 6204-2Z/VA208 新型号 [两面防尘盖，制造厂代号 VA208]",
+                   "SKF 6204-Z 新型号 [单面防尘盖]", "SKF 6204/C3 新型号 [游隙 C3]",
+                   "NSK 6204P6 新型号 [精度 P6]"}},
+        MatchCase{"oldNumberReadWhole", {.text = "36204"}, {"NSK 7204C 旧型号"}},
+        MatchCase{"runTogetherSealCodesWithTwoReadings",
+                  {.text = "62202RS"},
+                  {"SKF 6220-2RS1 新型号", "SKF 62202-RS 新型号 [新型号，按 62202-RS 读]"}},
+        MatchCase{"separatorLeavesOneReading", {.text = "6220-2RS"}, {"SKF 6220-2RS1 新型号"}},
+        MatchCase{"oneShieldIsNotTwo", {.text = "6204-Z"}, {"SKF 6204-Z 新型号"}},
+        MatchCase{"twoShieldsAreNotOne",
+                  {.text = "6204ZZ"},
+                  {"NSK 6204ZZ 品牌型号", "SKF 6204-2Z 等效密封",
+                   "SKF 6204-2Z/VA208 等效密封 [制造厂代号 VA208]"}},
+        MatchCase{"pairOfContactSealsAfterADigit",
+                  {.text = "KBC 6204DD"},
+                  {"KBC 6204DD 品牌型号", "SKF 6204-2RS1 同型号"}},
+        MatchCase{
+            "nonContactSealsAreNotContactSeals", {.text = "6204-2RZ"}, {"SKF 6204-2RZ 新型号"}},
+        MatchCase{"validInBothSystems",
+                  {.text = "7204"},
+                  {"NSK 7204A 新型号 [接触角 A]", "FAG 7204-B-TVP 新型号 [接触角 B，保持架 TVP]",
+                   "NSK 7204C 新型号 [接触角 C]",
+                   "SKF 30204 J2/Q 旧型号 [旧型号 7204，即 30204，内部设计 Q，保持架 J2]"}},
+        MatchCase{"contactAngleNamedFindsOnlyIt", {.text = "7204C"}, {"NSK 7204C 新型号"}},
+        MatchCase{"clearanceVariantAfterTheExactOne",
+                  {.text = "6204/C3"},
+                  {"SKF 6204/C3 新型号", "SKF 6204 新型号 [游隙 普通组]",
+                   "SKF 6204-2RS1 新型号 [两面接触式密封，游隙 普通组]",
+                   "KBC 6204DD 新型号 [两面接触式密封，游隙 普通组]",
+                   "SKF 6204-2RZ 新型号 [两面非接触式密封，游隙 普通组]",
+                   "SKF 6204-2Z 新型号 [两面防尘盖，游隙 普通组]",
+                   "NSK 6204ZZ 新型号 [两面防尘盖，游隙 普通组]",
+                   "SKF 6204-2Z/VA208 新型号 [两面防尘盖，游隙 普通组，制造厂代号 VA208]",
+                   "SKF 6204-Z 新型号 [单面防尘盖，游隙 普通组]",
+                   "NSK 6204P6 新型号 [游隙 普通组，精度 P6]"}},
+        MatchCase{"toleranceVariant",
+                  {.text = "6204P6"},
+                  {"NSK 6204P6 新型号", "SKF 6204 新型号 [精度 普通级]",
+                   "SKF 6204-2RS1 新型号 [两面接触式密封，精度 普通级]",
+                   "KBC 6204DD 新型号 [两面接触式密封，精度 普通级]",
+                   "SKF 6204-2RZ 新型号 [两面非接触式密封，精度 普通级]",
+                   "SKF 6204-2Z 新型号 [两面防尘盖，精度 普通级]",
+                   "NSK 6204ZZ 新型号 [两面防尘盖，精度 普通级]",
+                   "SKF 6204-2Z/VA208 新型号 [两面防尘盖，精度 普通级，制造厂代号 VA208]",
+                   "SKF 6204-Z 新型号 [单面防尘盖，精度 普通级]",
+                   "SKF 6204/C3 新型号 [游隙 C3，精度 普通级]"}}),
     bearing::test::CaseName());
 
 struct CaptionCase {

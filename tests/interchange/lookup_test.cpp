@@ -117,7 +117,8 @@ TEST_F(LookupOnFile, LaterLookupsOnTheSameContentFindTheSame) {
     const LookupResult again = lookup.lookup({.text = "6204"});
     EXPECT_EQ(lookup.indexSource(), IndexSource::Memory)
         << "the second lookup takes the index the first left in memory";
-    ASSERT_EQ(first.size(), 4u);
+    // The three 6204 rows; 16204 is another bearing.
+    ASSERT_EQ(first.size(), 3u);
     ASSERT_EQ(again.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_EQ(first[i].row, again[i].row);

@@ -53,7 +53,7 @@ class CatalogInterchange : public test::ProgramFolderTest {
     }
 };
 
-constexpr const char* kHeader = "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依据,Δ最大\n";
+constexpr const char* kHeader = "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依据,Δ最大,差异\n";
 
 TEST_F(CatalogInterchange, BrandModelReachesTheOtherBrandsAndTheFileStaysAtRest) {
     const Bytes written = catalogue();
@@ -61,13 +61,29 @@ TEST_F(CatalogInterchange, BrandModelReachesTheOtherBrandsAndTheFileStaysAtRest)
     const test::ProgramOutcome r = run({"interchange", "nsk 6204 ddu"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, std::string(kHeader) +
-                         "6204-2RS,180204,NSK 6204DDU,47,20,14,深沟球轴承 0类,品牌型号,\n"
-                         "6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类,同型号,\n"
-                         "6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类,同型号,\n");
-    EXPECT_EQ(r.err,
-              "designation 6204DDU, brand NSK\n互换查询结果：3条，其中品牌型号1条、同型号2条\n");
+                         "6204-2RS,180204,NSK 6204DDU,47,20,14,深沟球轴承 0类,品牌型号,,\n"
+                         "6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类,同型号,,\n"
+                         "6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类,同型号,,\n");
+    EXPECT_EQ(r.err, "深沟球轴承 6204-2RS：20×47×14，两面接触式密封（新型号）, brand "
+                     "NSK\n互换查询结果：3条，其中品牌型号1条、同型号2条\n");
     EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), written);
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
+}
+
+// The bearing asked for is stated first, each closure variant names its closure in
+// 差异, and the start of a longer number (621 of 6210) finds nothing.
+TEST_F(CatalogInterchange, PlainNumberListsTheClosureVariantsWithTheirDifference) {
+    test::writeFile(m_dir / "bde.mdb", catalogue());
+    const test::ProgramOutcome r = run({"interchange", "6204"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              std::string(kHeader) +
+                  "6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类,新型号,,两面接触式密封\n"
+                  "6204-2RS,180204,NSK 6204DDU,47,20,14,深沟球轴承 0类,新型号,,两面接触式密封\n"
+                  "6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类,新型号,,两面接触式密封\n"
+                  "6204-Z,60204,FAG 6204-ZR,47,20,14,深沟球轴承 0类,新型号,,单面防尘盖\n");
+    EXPECT_TRUE(r.err.starts_with("深沟球轴承 6204：20×47×14，无密封防尘（新型号）\n")) << r.err;
+    EXPECT_EQ(run({"interchange", "621"}).out, kHeader);
 }
 
 TEST_F(CatalogInterchange, MeasuredSizeAndEquivalentShieldInChinese) {
@@ -76,26 +92,26 @@ TEST_F(CatalogInterchange, MeasuredSizeAndEquivalentShieldInChinese) {
         run({"interchange", "--size", "19.9,47.1,", "--tolerance", "0.1"}, "zh_CN.UTF-8");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, std::string(kHeader) +
-                         "6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类,尺寸,0.1\n"
-                         "6204-2RS,180204,NSK 6204DDU,47,20,14,深沟球轴承 0类,尺寸,0.1\n"
-                         "6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类,尺寸,0.1\n"
-                         "6204-Z,60204,FAG 6204-ZR,47,20,14,深沟球轴承 0类,尺寸,0.1\n");
+                         "6204-2RS,180204,SKF 6204-2RS1,47,20,14,深沟球轴承 0类,尺寸,0.1,\n"
+                         "6204-2RS,180204,NSK 6204DDU,47,20,14,深沟球轴承 0类,尺寸,0.1,\n"
+                         "6204-2RS,180204,NTN 6204LLU,47,20,14,深沟球轴承 0类,尺寸,0.1,\n"
+                         "6204-Z,60204,FAG 6204-ZR,47,20,14,深沟球轴承 0类,尺寸,0.1,\n");
     EXPECT_EQ(r.err, "d 19.9 mm × D 47.1 mm ± 0.1 mm\n互换查询结果：4条，其中尺寸4条\n");
     r = run({"interchange", "6204 Z"});
     EXPECT_EQ(r.out,
-              std::string(kHeader) + "6204-Z,60204,FAG 6204-ZR,47,20,14,深沟球轴承 0类,新型号,\n");
+              std::string(kHeader) + "6204-Z,60204,FAG 6204-ZR,47,20,14,深沟球轴承 0类,新型号,,\n");
     r = run({"interchange", "6204ZE"});
     EXPECT_EQ(r.out, std::string(kHeader) +
-                         "6204-Z,60204,FAG 6204-ZR,47,20,14,深沟球轴承 0类,等效密封,\n");
+                         "6204-Z,60204,FAG 6204-ZR,47,20,14,深沟球轴承 0类,等效密封,,\n");
 }
 
 TEST_F(CatalogInterchange, SameSizeMarksAnotherType) {
     test::writeFile(m_dir / "bde.mdb", catalogue());
     const test::ProgramOutcome r = run({"interchange", "--same-size", "NJ210E"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依据,Δ最大,类型不同\n"
-                     "NJ210E,42210E,SKF NJ210ECP,90,50,20,圆柱滚子轴承 2类,尺寸,0,\n"
-                     "6210,210,SKF 6210,90,50,20,深沟球轴承 0类,尺寸,0,是\n");
+    EXPECT_EQ(r.out, "newNO,oldNO,DZAO,WJIN,NJIN,GDU,BTYPE,匹配依据,Δ最大,差异,类型不同\n"
+                     "NJ210E,42210E,SKF NJ210ECP,90,50,20,圆柱滚子轴承 2类,尺寸,0,,\n"
+                     "6210,210,SKF 6210,90,50,20,深沟球轴承 0类,尺寸,0,,是\n");
     EXPECT_NE(r.err.find("互换查询结果：2条，其中尺寸1条、尺寸·类型不同1条\n"), std::string::npos)
         << r.err;
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
@@ -153,12 +169,14 @@ constexpr const char* kBatchHeader = "行号,询价型号,识别为,状态,SKF,F
 // The same for a file and for standard input; every brand the catalogue holds, SKF's three rows
 // first.
 const std::string kBatchRows =
-    "1,6204-2RS,designation 62042RS,完全相同,SKF 6204-2RS1,,NSK 6204DDU,NTN 6204LLU,10,急用\n"
-    "2,nsk 6204 ddu,\"designation 6204DDU, brand NSK\",完全相同,SKF 6204-2RS1,,NSK 6204DDU,"
+    "1,6204-2RS,深沟球轴承 6204-2RS：20×47×14，两面接触式密封（新型号）,完全相同,SKF "
+    "6204-2RS1,,NSK 6204DDU,NTN 6204LLU,10,急用\n"
+    "2,nsk 6204 ddu,\"深沟球轴承 6204-2RS：20×47×14，两面接触式密封（新型号）, brand "
+    "NSK\",完全相同,SKF 6204-2RS1,,NSK 6204DDU,"
     "NTN 6204LLU,2,\n"
     "4,20x47x14,d 20 mm × D 47 mm × B 14 mm ± 0.2 mm,仅尺寸相同,SKF 6204-2RS1,FAG 6204-ZR,"
     "NSK 6204DDU,NTN 6204LLU,1,\n"
-    "5,NJ210E,designation NJ210E,完全相同,SKF NJ210ECP,,,,,\n"
+    "5,NJ210E,圆柱滚子轴承 NJ210E：50×90×20，无密封防尘（新型号）,可替换,SKF NJ210ECP,,,,,\n"
     "6,62␇,This line holds the control character U+0007; delete it and look up again.,无法识别,"
     ",,,,,\n";
 
@@ -170,7 +188,7 @@ TEST_F(CatalogInterchange, BatchFromAFileAndFromStandardInputPrintsALinePerEnqui
     test::ProgramOutcome r = run({"interchange", "--batch", list.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, kBatchHeader + kBatchRows);
-    EXPECT_EQ(r.err, "批量互换查询：5行，其中完全相同3行、仅尺寸相同1行、无法识别1行\n");
+    EXPECT_EQ(r.err, "批量互换查询：5行，其中完全相同2行、可替换1行、仅尺寸相同1行、无法识别1行\n");
     r = runCatalog({"interchange", "--batch", "-"}, "C", list);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, kBatchHeader + kBatchRows);
@@ -178,7 +196,8 @@ TEST_F(CatalogInterchange, BatchFromAFileAndFromStandardInputPrintsALinePerEnqui
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n', r.out.find('\n') + 1)),
               "行号,询价型号,识别为,状态,NTN,KOYO,数量,备注\n"
-              "1,6204-2RS,designation 62042RS,完全相同,NTN 6204LLU,,10,急用");
+              "1,6204-2RS,深沟球轴承 6204-2RS：20×47×14，两面接触式密封（新型号）,完全相同,NTN "
+              "6204LLU,,10,急用");
     EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), written);
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
 }
@@ -197,7 +216,7 @@ TEST_F(CatalogInterchange, BatchWritesAWorkbookWithNumbersAsNumbers) {
     EXPECT_EQ(sheet.cells.value("B1").value, QString::fromStdString(list.string()));
     EXPECT_EQ(sheet.cells.value("A2").value, "目录");
     EXPECT_EQ(sheet.cells.value("B4").value,
-              "批量互换查询：5行，其中完全相同3行、仅尺寸相同1行、无法识别1行");
+              "批量互换查询：5行，其中完全相同2行、可替换1行、仅尺寸相同1行、无法识别1行");
     // The title row, then the lines; the sheet holds what the CSV holds.
     const int title = sheet.frozenRows;
     ASSERT_GT(title, 4);

@@ -57,6 +57,7 @@ void printMatches(const LookupResult& result, bool typeColumn, std::ostream& out
                 .name);
     header.emplace_back(interchange::resultColumnTitle(interchange::ResultColumn::Basis));
     header.emplace_back(interchange::resultColumnTitle(interchange::ResultColumn::Deviation));
+    header.emplace_back(interchange::resultColumnTitle(interchange::ResultColumn::Differences));
     if (typeColumn)
         header.emplace_back("类型不同");
     csv.writeHeader(header);
@@ -67,6 +68,9 @@ void printMatches(const LookupResult& result, bool typeColumn, std::ostream& out
         const std::string deviation = result.deviationText(i);
         csv.writeField(deviation.empty() ? std::nullopt
                                          : std::optional<std::string_view>(deviation));
+        const std::string& differences = result[i].differences;
+        csv.writeField(differences.empty() ? std::nullopt
+                                           : std::optional<std::string_view>(differences));
         if (typeColumn)
             csv.writeField(result[i].typeDiffers ? std::optional<std::string_view>("是")
                                                  : std::nullopt);
