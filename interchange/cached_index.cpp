@@ -50,9 +50,47 @@ Head headOf(const Table& table, const GridColumns& columns) {
     return head;
 }
 
-std::shared_ptr<const CatalogueIndex> readKept(const TableCache::CachedBytes& kept,
-                                               const Table& table, const GridColumns& columns) {
-    const std::span<const unsigned char> bytes = kept.bytes;
+// Calls piece(bytes) for each part of the cached form of `index` in file
+// order, filling in `head` as it goes; `head` is the first piece.
+template <typename Piece> void layOut(const CatalogueIndex& index, Head& head, Piece&& piece) {
+    static constexpr std::array<unsigned char, 8> kZeros{};
+    piece(std::as_bytes(std::span(&head, 1)));
+    const auto pad = [&](std::size_t written) {
+        piece(std::as_bytes(std::span(kZeros)).first(padded(written) - written));
+    };
+    for (std::size_t k = 0; k < 2 * kKeyColumns; ++k) {
+        const auto column = static_cast<KeyColumn>(k % kKeyColumns);
+        const KeyText& keys = k < kKeyColumns ? index.keys(column) : index.structure(column);
+        head.textBytes[k] = keys.text().size();
+        piece(std::as_bytes(keys.starts()));
+        pad(keys.starts().size_bytes());
+        piece(std::as_bytes(keys.text()));
+        pad(keys.text().size_bytes());
+    }
+    for (std::size_t s = 0; s < kSizeColumns; ++s)
+        piece(std::as_bytes(index.sizes(static_cast<SizeColumn>(s))));
+    piece(std::as_bytes(index.newModelOrder()));
+}
+
+} // namespace
+
+std::vector<unsigned char> cachedIndexBytes(const CatalogueIndex& index, const Table& table,
+                                            const GridColumns& columns) {
+    Head head = headOf(table, columns);
+    std::vector<std::span<const std::byte>> pieces;
+    layOut(index, head, [&](std::span<const std::byte> piece) { pieces.push_back(piece); });
+    std::vector<unsigned char> bytes;
+    for (const std::span<const std::byte> piece : pieces) {
+        const auto* at = reinterpret_cast<const unsigned char*>(piece.data());
+        bytes.insert(bytes.end(), at, at + piece.size());
+    }
+    return bytes;
+}
+
+std::shared_ptr<const CatalogueIndex> cachedIndexFrom(std::span<const unsigned char> bytes,
+                                                      std::shared_ptr<const void> owner,
+                                                      const Table& table,
+                                                      const GridColumns& columns) {
     Head head{};
     if (bytes.size() < sizeof head)
         return nullptr;
@@ -94,11 +132,9 @@ std::shared_ptr<const CatalogueIndex> readKept(const TableCache::CachedBytes& ke
     if (std::any_of(index.newModelOrder.begin(), index.newModelOrder.end(),
                     [&](const KeyedRow& keyed) { return keyed.row >= rows; }))
         return nullptr;
-    index.owner = kept.owner;
+    index.owner = std::move(owner);
     return std::make_shared<const CatalogueIndex>(std::move(index));
 }
-
-} // namespace
 
 std::shared_ptr<const CatalogueIndex> catalogueIndex(const std::shared_ptr<const Table>& table,
                                                      const GridColumns& columns,
@@ -115,7 +151,7 @@ std::shared_ptr<const CatalogueIndex> catalogueIndex(const std::shared_ptr<const
         index.reset();
         found = IndexSource::CacheFolder;
         if (const auto kept = cache.loadCompanion(key, table->name(), kKind))
-            index = readKept(*kept, *table, columns);
+            index = cachedIndexFrom(kept->bytes, kept->owner, *table, columns);
         if (!index) {
             found = IndexSource::Made;
             index = std::make_shared<const CatalogueIndex>(*table, columns);
@@ -132,23 +168,8 @@ void cacheCatalogueIndex(const CatalogueIndex& index, const Table& table,
                          const ContentKey& key) noexcept {
     try {
         Head head = headOf(table, columns);
-        const std::array<unsigned char, 8> zeros{};
-        std::vector<std::span<const std::byte>> pieces{std::as_bytes(std::span(&head, 1))};
-        const auto pad = [&](std::size_t written) {
-            pieces.push_back(std::as_bytes(std::span(zeros)).first(padded(written) - written));
-        };
-        for (std::size_t k = 0; k < 2 * kKeyColumns; ++k) {
-            const auto column = static_cast<KeyColumn>(k % kKeyColumns);
-            const KeyText& keys = k < kKeyColumns ? index.keys(column) : index.structure(column);
-            head.textBytes[k] = keys.text().size();
-            pieces.push_back(std::as_bytes(keys.starts()));
-            pad(keys.starts().size_bytes());
-            pieces.push_back(std::as_bytes(keys.text()));
-            pad(keys.text().size_bytes());
-        }
-        for (std::size_t s = 0; s < kSizeColumns; ++s)
-            pieces.push_back(std::as_bytes(index.sizes(static_cast<SizeColumn>(s))));
-        pieces.push_back(std::as_bytes(index.newModelOrder()));
+        std::vector<std::span<const std::byte>> pieces;
+        layOut(index, head, [&](std::span<const std::byte> piece) { pieces.push_back(piece); });
         if (cache.storeCompanion(key, table.name(), kKind, pieces))
             return;
     } catch (...) {

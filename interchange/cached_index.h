@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace bearing::interchange {
 
@@ -30,6 +32,18 @@ catalogueIndex(const std::shared_ptr<const Table>& table, const GridColumns& col
 // the writing with CatalogueIndex::startCaching(); a writing that fails gives
 // the claim back for the next lookup. Never throws: without it a later
 // process only makes the index again.
+// The bytes the cache folder holds for `index`, made from `table`, end to end:
+// what a later process reads in place.
+[[nodiscard]] std::vector<unsigned char>
+cachedIndexBytes(const CatalogueIndex& index, const Table& table, const GridColumns& columns);
+
+// The index `bytes` (aligned on 8, kept alive by `owner`) hold for `table`,
+// read in place; null when they are not one made for it or do not hold
+// together.
+[[nodiscard]] std::shared_ptr<const CatalogueIndex>
+cachedIndexFrom(std::span<const unsigned char> bytes, std::shared_ptr<const void> owner,
+                const Table& table, const GridColumns& columns);
+
 void cacheCatalogueIndex(const CatalogueIndex& index, const Table& table,
                          const GridColumns& columns, const TableCache& cache,
                          const ContentKey& key) noexcept;
