@@ -2,6 +2,7 @@
 #include "interchange/basic_designation.h"
 
 #include "interchange/boundary_dimensions.h"
+#include "table/text_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +11,6 @@
 namespace bearing::interchange {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 std::optional<double> number(std::string_view digits) {
     double value = 0;
@@ -81,7 +78,7 @@ std::string_view typeLetters(std::string_view text) {
     for (const BaseType& type : baseTypes())
         if (!text.empty() && type.letters.size() > longest.size() &&
             type.letters.front() == text.front() && text.starts_with(type.letters) &&
-            text.size() > type.letters.size() && isDigit(text[type.letters.size()]))
+            text.size() > type.letters.size() && isAsciiDigit(text[type.letters.size()]))
             longest = type.letters;
     return longest;
 }

@@ -4,11 +4,11 @@
 #include "interchange/designation_key.h"
 #include "interchange/row_structure.h"
 #include "platform/beside.h"
+#include "table/number_text.h"
 
 #include <xxhash.h>
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -27,19 +27,8 @@ std::size_t gridIndex(const GridColumns& columns, GridColumn column) {
 // A stored size: the engine's text form of a number, or text that holds one
 // (" 47 ", "46.9"); NaN for anything else.
 double sizeValue(std::optional<std::string_view> cell) {
-    if (!cell)
-        return std::numeric_limits<double>::quiet_NaN();
-    std::string_view text = *cell;
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value))
-        return std::numeric_limits<double>::quiet_NaN();
-    return value;
+    const std::optional<double> value = cell ? numberIn(*cell) : std::nullopt;
+    return value.value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 // Appends what `entryOf` makes of each row to `text`, noting where it starts.

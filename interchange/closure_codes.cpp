@@ -2,6 +2,7 @@
 #include "interchange/closure_codes.h"
 
 #include "interchange/suffix_codes.h"
+#include "table/text_rules.h"
 
 namespace bearing::interchange {
 
@@ -21,10 +22,6 @@ const std::vector<ClosureCode>& codes() {
     return list;
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 const ClosureCode* closureCodeAt(std::string_view text) {
@@ -38,7 +35,7 @@ const ClosureCode* closureCodeAt(std::string_view text) {
 std::vector<ClosureSite> closureSites(std::string_view key) {
     std::vector<ClosureSite> sites;
     for (std::size_t at = 1; at < key.size(); ++at)
-        if (isDigit(key[at - 1]))
+        if (isAsciiDigit(key[at - 1]))
             if (const ClosureCode* code = closureCodeAt(key.substr(at)))
                 sites.push_back({at, code});
     return sites;

@@ -8,13 +8,13 @@
 #include "interchange/designation_parser.h"
 #include "interchange/reading_text.h"
 #include "interchange/size_text.h"
+#include "table/number_text.h"
 #include "table/text_rules.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <thread>
 #include <unordered_map>
@@ -107,18 +107,7 @@ class RowChecker {
     // as a value the search cannot match).
     std::optional<double> size(GridColumn column) const {
         const auto value = cell(column);
-        if (!value)
-            return std::nullopt;
-        std::string_view text = *value;
-        while (!text.empty() && text.front() == ' ')
-            text.remove_prefix(1);
-        while (!text.empty() && text.back() == ' ')
-            text.remove_suffix(1);
-        double number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size())
-            return std::nullopt;
-        return number;
+        return value ? numberIn(*value) : std::nullopt;
     }
 
     static bool near(std::optional<double> stored, double standard) {

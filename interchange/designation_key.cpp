@@ -15,10 +15,6 @@ namespace bearing::interchange {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool isSeparator(char c) {
     return c == ' ' || c == '-' || c == '_' || c == '.' || c == '/' ||
            static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
@@ -90,7 +86,7 @@ void appendDesignationKey(std::string& key, std::string_view text) {
     bool boreAfterSlash = false;
     for (std::size_t i = 0; i < source.size(); ++i) {
         const char c = source[i];
-        const bool digitNext = i + 1 < source.size() && isDigit(source[i + 1]);
+        const bool digitNext = i + 1 < source.size() && isAsciiDigit(source[i + 1]);
         if (c == '/') {
             if (digitNext) {
                 key += '/';
@@ -99,13 +95,13 @@ void appendDesignationKey(std::string& key, std::string_view text) {
             continue;
         }
         if (c == '.') {
-            if (boreAfterSlash && digitNext && key.size() > start && isDigit(key.back()))
+            if (boreAfterSlash && digitNext && key.size() > start && isAsciiDigit(key.back()))
                 key += '.';
             continue;
         }
         if (isSeparator(c))
             continue;
-        if (!isDigit(c))
+        if (!isAsciiDigit(c))
             boreAfterSlash = false;
         key += asciiUpper(c);
     }
@@ -120,7 +116,7 @@ BrandWord leadingBrand(std::string_view text) {
         if (!startsWithIgnoringAsciiCase(body, brand))
             continue;
         const std::string_view rest = body.substr(brand.size());
-        if (rest.empty() || isSeparator(rest.front()) || isDigit(rest.front()))
+        if (rest.empty() || isSeparator(rest.front()) || isAsciiDigit(rest.front()))
             return {body.substr(0, brand.size()), rest};
     }
     return {{}, text};
@@ -140,7 +136,7 @@ std::string_view brandModelWithoutBrand(std::string_view brandModel) {
             return !type.letters.empty() && startsWithIgnoringAsciiCase(word, type.letters) &&
                    word.size() == type.letters.size();
         });
-    if (typeLetters || std::any_of(word.begin(), word.end(), isDigit))
+    if (typeLetters || std::any_of(word.begin(), word.end(), isAsciiDigit))
         return brandModel;
     return brandModel.substr(space + 1);
 }

@@ -11,6 +11,7 @@
 #include "interchange/numbering_systems.h"
 #include "interchange/suffix_codes.h"
 #include "interchange/suffix_reader.h"
+#include "table/text_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -18,18 +19,6 @@
 namespace bearing::interchange {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isLetter(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // Whether a seal or shield code that begins with 2 (2RS, 2Z) starts `segment`.
 bool twoSidedCodeAt(std::string_view segment) {
@@ -51,15 +40,15 @@ std::vector<Reading> currentReadings(const DesignationText& chars, std::size_t f
     const std::string_view text = std::string_view(chars.text).substr(from);
     const std::string_view letters = typeLetters(text);
     const std::size_t p = letters.size();
-    if (p >= text.size() || !isDigit(text[p]))
+    if (p >= text.size() || !isAsciiDigit(text[p]))
         return {};
     std::size_t q = p;
-    while (q < text.size() && isDigit(text[q]) && !(q > p && chars.boundaryAt(from + q)))
+    while (q < text.size() && isAsciiDigit(text[q]) && !(q > p && chars.boundaryAt(from + q)))
         ++q;
     std::size_t slashEnd = q;
     if (q < text.size() && text[q] == '/' && !chars.boundaryAt(from + q)) {
         slashEnd = q + 1;
-        while (slashEnd < text.size() && (isDigit(text[slashEnd]) || text[slashEnd] == '.'))
+        while (slashEnd < text.size() && (isAsciiDigit(text[slashEnd]) || text[slashEnd] == '.'))
             ++slashEnd;
     }
     const bool slash = slashEnd > q;
@@ -78,7 +67,7 @@ std::vector<Reading> currentReadings(const DesignationText& chars, std::size_t f
     consider(q, slashEnd);
     // 6082RS: the 2 may begin the seal code rather than end the number.
     if (!slash && q - p >= 2 && text[q - 1] == '2' && q < text.size() &&
-        !chars.boundaryAt(from + q) && isLetter(text[q]) &&
+        !chars.boundaryAt(from + q) && isAsciiCapital(text[q]) &&
         twoSidedCodeAt(text.substr(q - 1, chars.segmentEnd(from + q) - from - (q - 1))))
         consider(q - 1, q - 1);
     const bool anyExists = std::any_of(candidates.begin(), candidates.begin() + count,
@@ -112,7 +101,7 @@ std::vector<Reading> currentReadings(const DesignationText& chars, std::size_t f
 
 std::string_view digitRun(const DesignationText& chars) {
     std::size_t end = 0;
-    while (end < chars.text.size() && isDigit(chars.text[end]) &&
+    while (end < chars.text.size() && isAsciiDigit(chars.text[end]) &&
            !(end > 0 && chars.boundaryAt(end)))
         ++end;
     return std::string_view(chars.text).substr(0, end);
@@ -194,7 +183,7 @@ std::vector<Reading> readDesignation(std::string_view text) {
     const std::string_view narrow = wide ? std::string_view(converted) : text;
     const BrandWord brandWord = leadingBrand(narrow);
     std::string brand(brandWord.brand);
-    std::transform(brand.begin(), brand.end(), brand.begin(), upper);
+    std::transform(brand.begin(), brand.end(), brand.begin(), asciiUpper);
     const std::string_view rest =
         brandWord.brand.empty() ? std::string_view(narrow) : brandWord.rest;
 

@@ -22,12 +22,8 @@ constexpr std::array<std::string_view, 8> kUnits{"件",  "套", "个",   "只",
 // What a decoder puts where the bytes were no text in their encoding.
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
+// What a cell may have around its text, as spreadsheets and messages leave it.
+constexpr std::string_view kBlanks = " \t\r\n";
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
     if (text.size() < end.size())
@@ -108,14 +104,14 @@ void splitTrailingQuantity(EnquiryLine& line) {
     for (const std::string_view unit : kUnits) {
         if (!endsWithIgnoringCase(text, unit))
             continue;
-        const std::string_view rest = trimmed(text.substr(0, text.size() - unit.size()));
+        const std::string_view rest = trimmed(text.substr(0, text.size() - unit.size()), kBlanks);
         const std::size_t digitsFrom = rest.find_last_not_of("0123456789") + 1;
         const std::string_view before = rest.substr(0, digitsFrom);
         const auto quantity = wholeNumber(rest.substr(digitsFrom));
-        if (!quantity || before.empty() || before.back() != ' ' || trimmed(before).empty())
+        if (!quantity || before.empty() || before.back() != ' ' || trimmed(before, kBlanks).empty())
             continue;
         line.quantity = quantity;
-        line.text = std::string(trimmed(before));
+        line.text = std::string(trimmed(before, kBlanks));
         return;
     }
 }
@@ -124,10 +120,10 @@ void splitTrailingQuantity(EnquiryLine& line) {
 
 std::optional<std::uint32_t> readQuantity(std::string_view text) {
     const std::string ascii = asciiForms(text);
-    std::string_view rest = trimmed(ascii);
+    std::string_view rest = trimmed(ascii, kBlanks);
     for (const std::string_view unit : kUnits) {
         if (endsWithIgnoringCase(rest, unit)) {
-            rest = trimmed(rest.substr(0, rest.size() - unit.size()));
+            rest = trimmed(rest.substr(0, rest.size() - unit.size()), kBlanks);
             break;
         }
     }
@@ -139,9 +135,9 @@ std::optional<EnquiryLine> enquiryLine(std::size_t number, std::vector<std::stri
     for (const std::string& column : columns) {
         if (!whole.empty())
             whole += ' ';
-        whole += trimmed(column);
+        whole += trimmed(column, kBlanks);
     }
-    if (trimmed(whole).empty())
+    if (trimmed(whole, kBlanks).empty())
         return std::nullopt;
 
     EnquiryLine line;
@@ -167,7 +163,7 @@ std::optional<EnquiryLine> enquiryLine(std::size_t number, std::vector<std::stri
                            "GB18030，请另存为 UTF-8 再打开。")
                 .toStdString();
     }
-    line.text = std::string(trimmed(columns.front()));
+    line.text = std::string(trimmed(columns.front(), kBlanks));
     std::size_t remarkFrom = 1;
     if (columns.size() > 1) {
         if ((line.quantity = readQuantity(columns[1])))
@@ -176,7 +172,7 @@ std::optional<EnquiryLine> enquiryLine(std::size_t number, std::vector<std::stri
         splitTrailingQuantity(line);
     }
     for (std::size_t i = remarkFrom; i < columns.size(); ++i) {
-        const std::string_view part = trimmed(columns[i]);
+        const std::string_view part = trimmed(columns[i], kBlanks);
         if (part.empty())
             continue;
         if (!line.remark.empty())

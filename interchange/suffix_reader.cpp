@@ -2,6 +2,7 @@
 #include "interchange/suffix_reader.h"
 
 #include "interchange/suffix_codes.h"
+#include "table/text_rules.h"
 
 #include <array>
 #include <vector>
@@ -11,10 +12,6 @@ namespace bearing::interchange {
 namespace {
 
 constexpr std::string_view kMakerSpecific = "制造厂自定的代号，含义以该厂样本为准";
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 ClosureClass together(ClosureClass first, ClosureClass second) {
     using enum ClosureClass;
@@ -135,7 +132,7 @@ void readSuffixes(const DesignationText& chars, std::size_t at, const SuffixCont
         }
         // Digits no code reads make the single letters before them part of one
         // maker's code (VA208), not codes of their own.
-        if (isDigit(chars.text[at]))
+        if (isAsciiDigit(chars.text[at]))
             while (r.suffixes.size() > segmentFirstSuffix &&
                    r.suffixes.back().written.size() == 1) {
                 r.suffixes.pop_back();

@@ -1,15 +1,14 @@
 // Value, brand word and key checks of the catalogue check.
 #include "interchange/value_checks.h"
 
-#include "interchange/designation_key.h"
 #include "catalogue/catalogue_layout.h"
+#include "interchange/designation_key.h"
 #include "table/number_text.h"
+#include "table/text_rules.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <unordered_map>
 
 namespace bearing::interchange {
@@ -36,29 +35,9 @@ bool isSize(GridColumn column) {
            column == GridColumn::Height;
 }
 
-std::string_view withoutSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::optional<double> numberOf(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 bool listedType(std::string_view type) {
     return std::find(catalogue::kTypes.begin(), catalogue::kTypes.end(), type) !=
            catalogue::kTypes.end();
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 } // namespace
@@ -80,8 +59,7 @@ void checkValues(const Table& table, const GridColumns& columns, std::vector<Fin
             if (column == GridColumn::BearingType) {
                 // One listed label ends in a space that belongs to it.
                 if (!listedType(*value))
-                    add(listedType(withoutSpaces(*value)) ? std::string(withoutSpaces(*value))
-                                                          : std::string(),
+                    add(listedType(trimmed(*value)) ? std::string(trimmed(*value)) : std::string(),
                         "类型框只列出固定的类型名称，选类型查询找不到这一行");
                 continue;
             }
@@ -89,14 +67,14 @@ void checkValues(const Table& table, const GridColumns& columns, std::vector<Fin
                 add(ascii, "含全角字符：输入法打出的半角字母数字找不到这一行");
                 continue;
             }
-            if (withoutSpaces(*value) != *value) {
-                add(std::string(withoutSpaces(*value)),
+            if (trimmed(*value) != *value) {
+                add(std::string(trimmed(*value)),
                     isSize(column) ? "尺寸前后有空格：按尺寸查询找不到这一行"
                                    : "值前后有空格：按品牌或整个值查询找不到这一行");
                 continue;
             }
             if (isSize(column) && storedAsText) {
-                const auto number = numberOf(*value);
+                const auto number = numberIn(*value);
                 if (!number)
                     add({}, "尺寸不是数字：按尺寸查询找不到这一行，也无法与标准尺寸比较");
                 else if (formatDouble(*number) != *value)
@@ -112,12 +90,12 @@ void checkBrandWords(const Table& table, const GridColumns& columns,
     const std::string name(nameOf(table, columns, GridColumn::BrandModel));
     for (std::uint32_t row = 0; row < rows; ++row) {
         const auto value = cellOf(table, columns, row, GridColumn::BrandModel);
-        if (!value || withoutSpaces(*value).empty())
+        if (!value || trimmed(*value).empty())
             continue;
         // Full-width writing is reported as a value the search cannot match.
         if (asciiForms(*value) != *value)
             continue;
-        const std::string_view model = withoutSpaces(*value);
+        const std::string_view model = trimmed(*value);
         const auto add = [&](std::string expected, std::string why) {
             findings.push_back({row, FindingKind::BrandWord, name, std::string(*value),
                                 std::move(expected), std::move(why)});
@@ -126,14 +104,15 @@ void checkBrandWords(const Table& table, const GridColumns& columns,
         if (!brand.brand.empty()) {
             if (brand.rest.empty() || brand.rest.front() != ' ')
                 add(std::string(brand.brand) + " " +
-                        std::string(withoutSpaces(brand.rest.substr(
+                        std::string(trimmed(brand.rest.substr(
                             std::min(brand.rest.find_first_not_of("-_"), brand.rest.size())))),
                     tr("品牌词后应有一个空格：选品牌查询找不到这一行"));
             continue;
         }
         const std::size_t space = model.find(' ');
         const std::string_view word = model.substr(0, space);
-        if (space == std::string_view::npos || std::any_of(word.begin(), word.end(), isDigit) ||
+        if (space == std::string_view::npos ||
+            std::any_of(word.begin(), word.end(), isAsciiDigit) ||
             brandModelWithoutBrand(model) == model)
             add({}, tr("没有品牌词：品牌型号应以品牌列表中的品牌开头，如 SKF 6204"));
         else
@@ -148,7 +127,7 @@ void checkKeys(const Table& table, const GridColumns& columns, std::vector<Findi
     const auto rows = static_cast<std::uint32_t>(table.rowCount());
     const auto blank = [&](std::uint32_t row, GridColumn column) {
         const auto value = cellOf(table, columns, row, column);
-        return !value || withoutSpaces(*value).empty();
+        return !value || trimmed(*value).empty();
     };
     const std::string keyNames = std::string(nameOf(table, columns, GridColumn::NewModel)) + "," +
                                  std::string(nameOf(table, columns, GridColumn::OldModel)) + "," +
@@ -168,7 +147,7 @@ void checkKeys(const Table& table, const GridColumns& columns, std::vector<Findi
         }
         if (blank(row, GridColumn::BrandModel))
             continue;
-        std::string key(withoutSpaces(*cellOf(table, columns, row, GridColumn::BrandModel)));
+        std::string key(trimmed(*cellOf(table, columns, row, GridColumn::BrandModel)));
         std::transform(key.begin(), key.end(), key.begin(),
                        [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
         const auto [it, inserted] = first.try_emplace(std::move(key), row);

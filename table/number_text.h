@@ -2,7 +2,9 @@
 // uses it too, so that a stored number reads as the engine would show it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace bearing {
 
@@ -17,5 +19,9 @@ namespace bearing {
 // trailing zeros after the point, no point without digits after it, a leading
 // 0 before the point of a fraction ("-0.5"), never "-0".
 [[nodiscard]] std::string formatDecimal(unsigned __int128 magnitude, bool negative, unsigned scale);
+
+// The finite number `text` holds, spaces around it allowed (" 47 ", "46.9");
+// none for anything else ("bis 14", "", "inf").
+[[nodiscard]] std::optional<double> numberIn(std::string_view text);
 
 } // namespace bearing

@@ -51,6 +51,12 @@ void foldInto(std::string_view text, std::u32string& out);
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 [[nodiscard]] std::string asciiUppercased(std::string_view text);
+[[nodiscard]] constexpr bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+[[nodiscard]] constexpr bool isAsciiCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
 
 // Whether `text` begins (ends) with `affix`, ignoring ASCII letter case.
 [[nodiscard]] bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view affix);

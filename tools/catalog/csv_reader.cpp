@@ -2,9 +2,9 @@
 #include "csv_reader.h"
 
 #include "table/table.h"
+#include "table/text_encoding.h"
 #include "table/text_rules.h"
 #include "tools/catalog/message.h"
-#include "table/text_encoding.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,12 +33,8 @@ std::string describe(const CsvPosition& position, std::string_view problem) {
                     .arg(toQString(position.name), toQString(problem)));
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 std::size_t skipDigits(std::string_view text, std::size_t i) {
-    while (i < text.size() && isDigit(text[i]))
+    while (i < text.size() && isAsciiDigit(text[i]))
         ++i;
     return i;
 }
