@@ -6,6 +6,7 @@
 #include "app/widgets/anchors.h"
 #include "app/widgets/caption_tabs.h"
 #include "app/widgets/error_report.h"
+#include "app/widgets/named_widget.h"
 #include "catalogue/catalogue_layout.h"
 #include "interchange/enquiry_file.h"
 #include "interchange/enquiry_text.h"
@@ -36,17 +37,9 @@ namespace {
 // How often the progress bar looks at the lines done.
 constexpr int kProgressInterval = 50;
 
-template <typename Widget>
-Widget* make(QWidget* parent, const char* name, const char* accessibleName) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(QString::fromUtf8(accessibleName));
-    return widget;
-}
-
 QPushButton* button(QWidget* page, const char* name, const char* caption, const char* hint,
                     QRect at) {
-    auto* pushButton = make<QPushButton>(page, name, caption);
+    auto* pushButton = namedWidget<QPushButton>(page, name, caption);
     pushButton->setText(QString::fromUtf8(caption));
     pushButton->setToolTip(QString::fromUtf8(hint));
     pushButton->setGeometry(at);
@@ -103,7 +96,7 @@ void BatchPage::buildControls(Anchors& anchors) {
                "把从 Excel 复制的单元格或一行一个型号的文字粘贴进来查询", {40, 42, 100, 25});
     m_openButton = button(this, "BatchOpen", "打开文件...",
                           "打开 .xlsx、.csv 或 .txt 询价单（Ctrl+O）", {146, 42, 100, 25});
-    m_brandButton = make<QToolButton>(this, "BatchBrands", "品牌列");
+    m_brandButton = namedWidget<QToolButton>(this, "BatchBrands", "品牌列");
     m_brandButton->setText(QString::fromUtf8("品牌列"));
     m_brandButton->setToolTip(QString::fromUtf8("勾选表中列出替换型号的品牌"));
     m_brandButton->setPopupMode(QToolButton::InstantPopup);
@@ -111,7 +104,7 @@ void BatchPage::buildControls(Anchors& anchors) {
     m_exportButton = button(this, "BatchExport", "导出Excel...", "把整张表导出为 Excel 文件",
                             {338, 42, 100, 25});
 
-    m_progress = make<QProgressBar>(this, "BatchProgress", "查询进度");
+    m_progress = namedWidget<QProgressBar>(this, "BatchProgress", "查询进度");
     m_progress->setGeometry(450, 45, 190, 19);
     m_cancelButton =
         button(this, "BatchCancel", "取消", "停止查询，已查的行留在表中", {654, 42, 95, 25});
@@ -125,9 +118,9 @@ void BatchPage::buildControls(Anchors& anchors) {
 }
 
 void BatchPage::buildResult(Anchors& anchors, SaveFileChooser chooseSaveFile) {
-    m_resultPages = make<CaptionTabs>(this, "BatchResultPages", "批量互换查询结果");
+    m_resultPages = namedWidget<CaptionTabs>(this, "BatchResultPages", "批量互换查询结果");
     anchors.add(m_resultPages, {18, 101, 751, 442}, AnchorAll);
-    m_resultPage = make<QWidget>(m_resultPages, "BatchResultPage", "批量互换查询结果");
+    m_resultPage = namedWidget<QWidget>(m_resultPages, "BatchResultPage", "批量互换查询结果");
     m_resultPages->addTab(m_resultPage, QString::fromUtf8("批量互换查询"));
 
     m_model = new BatchTableModel();

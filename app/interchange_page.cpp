@@ -7,6 +7,7 @@
 #include "app/widgets/anchors.h"
 #include "app/widgets/caption_tabs.h"
 #include "app/widgets/error_report.h"
+#include "app/widgets/named_widget.h"
 #include "app/widgets/page_run_view.h"
 #include "interchange/match_explanation.h"
 #include "interchange/result_columns.h"
@@ -45,14 +46,6 @@ QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-template <typename Widget>
-Widget* make(QWidget* parent, const char* name, const char* accessibleName) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(QString::fromUtf8(accessibleName));
-    return widget;
-}
-
 // A label over its box carrying the box's key, as the search page's do; the box is named for
 // screen readers without the key.
 QLineEdit* labelledBox(QWidget* page, const char* name, const char* caption, const char* keyText,
@@ -63,7 +56,7 @@ QLineEdit* labelledBox(QWidget* page, const char* name, const char* caption, con
     label->setFont(small);
     label->move(box.left(), 22);
     label->adjustSize();
-    auto* edit = make<QLineEdit>(page, name, caption);
+    auto* edit = namedWidget<QLineEdit>(page, name, caption);
     edit->setGeometry(box);
     edit->setToolTip(QString::fromUtf8(hint));
     label->setBuddy(edit);
@@ -118,23 +111,23 @@ void InterchangePage::buildInputs(Anchors& anchors) {
     unit->move(488, 43);
     unit->adjustSize();
 
-    m_clearButton = make<QPushButton>(this, "InterchangeClear", "清空");
+    m_clearButton = namedWidget<QPushButton>(this, "InterchangeClear", "清空");
     m_clearButton->setText(QString::fromUtf8("清空(Esc)"));
     m_clearButton->setToolTip(QString::fromUtf8("按Esc清空文本框"));
     m_clearButton->setGeometry(654, 16, 95, 25);
 
-    m_lookUpButton = make<QPushButton>(this, "InterchangeButton", "互换查询");
+    m_lookUpButton = namedWidget<QPushButton>(this, "InterchangeButton", "互换查询");
     m_lookUpButton->setText(QString::fromUtf8("互换查询(F8)"));
     m_lookUpButton->setToolTip(QString::fromUtf8("按F8或回车查询可互换的轴承"));
     m_lookUpButton->setGeometry(654, 44, 95, 25);
 
-    m_directOnly = make<QCheckBox>(this, "InterchangeDirectOnly", "只看可直接替换");
+    m_directOnly = namedWidget<QCheckBox>(this, "InterchangeDirectOnly", "只看可直接替换");
     m_directOnly->setText(QString::fromUtf8("只看可直接替换"));
     m_directOnly->setToolTip(
         QString::fromUtf8("只列出差异为空、类型相同的轴承：不必核对就能直接替换的"));
     m_directOnly->setGeometry(508, 18, 140, 21);
 
-    m_allBrands = make<QPushButton>(this, "InterchangeAllBrands", "所有品牌");
+    m_allBrands = namedWidget<QPushButton>(this, "InterchangeAllBrands", "所有品牌");
     m_allBrands->setText(QString::fromUtf8("所有品牌(F6)"));
     m_allBrands->setToolTip(QString::fromUtf8("按F6去掉型号前的品牌，查所有品牌的"));
     m_allBrands->setGeometry(508, 44, 130, 25);
@@ -150,9 +143,9 @@ void InterchangePage::buildResult(Anchors& anchors, SaveFileChooser chooseSaveFi
     m_typed->setTextInteractionFlags(Qt::TextSelectableByMouse);
     anchors.add(m_typed, {20, 80, 747, 20}, AnchorLeft | AnchorTop | AnchorRight);
 
-    m_resultPages = make<CaptionTabs>(this, "InterchangeResultPages", "互换查询结果");
+    m_resultPages = namedWidget<CaptionTabs>(this, "InterchangeResultPages", "互换查询结果");
     anchors.add(m_resultPages, {18, 101, 751, 400}, AnchorAll);
-    m_resultPage = make<QWidget>(m_resultPages, "InterchangeResultPage", "互换查询结果");
+    m_resultPage = namedWidget<QWidget>(m_resultPages, "InterchangeResultPage", "互换查询结果");
     m_resultPages->addTab(m_resultPage, QString::fromUtf8(kResultPageCaption));
 
     m_model = new InterchangeGridModel();
