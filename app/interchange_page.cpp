@@ -125,12 +125,12 @@ void InterchangePage::buildInputs(Anchors& anchors) {
     m_directOnly->setText(QString::fromUtf8("只看可直接替换"));
     m_directOnly->setToolTip(
         QString::fromUtf8("只列出差异为空、类型相同的轴承：不必核对就能直接替换的"));
-    m_directOnly->setGeometry(508, 18, 140, 21);
+    m_directOnly->setGeometry(516, 18, 134, 21);
 
     m_allBrands = namedWidget<QPushButton>(this, "InterchangeAllBrands", "所有品牌");
     m_allBrands->setText(QString::fromUtf8("所有品牌(F6)"));
     m_allBrands->setToolTip(QString::fromUtf8("按F6去掉型号前的品牌，查所有品牌的"));
-    m_allBrands->setGeometry(508, 44, 130, 25);
+    m_allBrands->setGeometry(516, 44, 130, 25);
     m_allBrands->setEnabled(false);
 }
 
