@@ -2,10 +2,11 @@
 // the current directory: enquiry.txt read and every line looked up through one
 // guarded run, as the window's batch page runs it.
 #include "bench/bench_options.h"
+#include "bench/bench_view.h"
+#include "catalogue/catalogue_run.h"
 #include "db/connection.h"
 #include "interchange/batch_lookup.h"
 #include "interchange/enquiry_file.h"
-#include "catalogue/catalogue_run.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-// A connection failure would otherwise time a lookup that measured nothing.
-class BenchView : public bearing::CatalogueRunView {
-  public:
-    void showConnectionFailure() override { failed = true; }
-    void setResultCaption(const std::string&) override {}
-    bool failed = false;
-};
 
 int usage() {
     std::cerr << "usage: bench-batch [--reps N] [--warmup N]\n"
@@ -39,7 +32,7 @@ int main(int argc, char** argv) {
         return usage();
     try {
         bearing::Connection connection;
-        BenchView view;
+        bearing::bench::BenchView view;
         bearing::interchange::InterchangeLookup lookup(connection, view);
         std::size_t lines = 0;
         std::size_t found = 0;

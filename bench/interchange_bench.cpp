@@ -1,6 +1,7 @@
 // bench-interchange: times interchange lookups inside one process on bde.mdb in
 // the current directory, each through the guarded run as the window runs them.
 #include "bench/bench_options.h"
+#include "bench/bench_view.h"
 #include "catalogue/catalogue_run.h"
 #include "db/connection.h"
 #include "interchange/lookup.h"
@@ -30,14 +31,6 @@ const std::vector<Workload>& workloads() {
     return all;
 }
 
-// A connection failure would otherwise time a lookup that measured nothing.
-class BenchView : public bearing::CatalogueRunView {
-  public:
-    void showConnectionFailure() override { failed = true; }
-    void setResultCaption(const std::string&) override {}
-    bool failed = false;
-};
-
 int usage() {
     std::cerr << "usage: bench-interchange --workload designation|size [--reps N] [--warmup N]\n"
                  "  runs in a directory holding bde.mdb.\n"
@@ -59,7 +52,7 @@ int main(int argc, char** argv) {
 
     try {
         bearing::Connection connection;
-        BenchView view;
+        bearing::bench::BenchView view;
         bearing::interchange::InterchangeLookup lookup(connection, view);
         std::size_t records = 0;
         const auto timed = [&] {

@@ -1,6 +1,7 @@
 // bench-search: times the search run inside one process on bde.mdb in the current directory, and
 // counts the bytes each run sends to storage.
 #include "bench/bench_options.h"
+#include "bench/bench_view.h"
 #include "db/connection.h"
 #include "db/result_set.h"
 #include "search/search_criteria.h"
@@ -57,20 +58,12 @@ long long bytesWrittenToStorage() {
     return written < 0 || cancelled < 0 ? -1 : written - cancelled;
 }
 
-// A connection failure would otherwise time a run that measured nothing.
-class BenchView : public bearing::CatalogueRunView {
-  public:
-    void showConnectionFailure() override { failed = true; }
-    void setResultCaption(const std::string&) override {}
-    bool failed = false;
-};
-
 // One window's worth of state: the connection and result set live as long as
 // the process, so later runs see whatever the first one left behind.
 struct Session {
     bearing::Connection connection;
     bearing::ResultSet resultSet{connection};
-    BenchView view;
+    bearing::bench::BenchView view;
     // The most bytes one run has sent to storage; -1 when not known.
     long long mostWritten = 0;
 

@@ -8,6 +8,8 @@
 #include "interchange/enquiry_text.h"
 #include "tests/support/case_name.h"
 #include "tests/support/catalogue_file.h"
+#include "tests/support/program_run.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -30,17 +32,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-Bytes readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class SilentView : public CatalogueRunView {
-  public:
-    void showConnectionFailure() override {}
-    void setResultCaption(const std::string&) override {}
-};
 
 // SKF 3 rows, FAG and NSK 2, NTN 1; NU 204 carries no brand.
 std::vector<test::CatalogueRow> bearings() {
@@ -71,7 +62,7 @@ class BatchOnFile : public ::testing::Test {
         m_oldCwd = fs::current_path();
         fs::current_path(m_dir);
         test::writeCatalogue("bde.mdb", bearings(), test::kMixedDimensions);
-        m_before = readBytes("bde.mdb");
+        m_before = test::readBytes("bde.mdb");
     }
     void TearDown() override {
         fs::current_path(m_oldCwd);
@@ -84,7 +75,7 @@ class BatchOnFile : public ::testing::Test {
     }
 
     void expectAtRestAndAlone() const {
-        EXPECT_EQ(readBytes("bde.mdb"), m_before);
+        EXPECT_EQ(test::readBytes("bde.mdb"), m_before);
         EXPECT_FALSE(fs::exists("temp.mdb"));
         EXPECT_FALSE(fs::exists("bde.mdb.lock"));
     }
@@ -93,7 +84,7 @@ class BatchOnFile : public ::testing::Test {
     fs::path m_oldCwd;
     Bytes m_before;
     Connection m_connection;
-    SilentView m_view;
+    test::RecordingView m_view;
 };
 
 struct LineCase {

@@ -5,6 +5,8 @@
 #include "jet/file_signature.h"
 #include "tests/support/case_name.h"
 #include "tests/support/catalogue_file.h"
+#include "tests/support/program_run.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +31,6 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-Bytes readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class SilentView : public CatalogueRunView {
-  public:
-    void showConnectionFailure() override { ++failures; }
-    void setResultCaption(const std::string&) override { ++captions; }
-    int failures = 0;
-    int captions = 0;
-};
-
 // WJIN a Long, NJIN a Double, GDU text: lookups compare them all as numbers.
 std::vector<test::CatalogueRow> bearings() {
     const JetValue deep = text("深沟球轴承 0类");
@@ -65,7 +54,7 @@ class LookupOnFile : public ::testing::Test {
         m_oldCwd = fs::current_path();
         fs::current_path(m_dir);
         test::writeCatalogue("bde.mdb", bearings(), test::kMixedDimensions);
-        m_before = readBytes("bde.mdb");
+        m_before = test::readBytes("bde.mdb");
     }
     void TearDown() override {
         fs::current_path(m_oldCwd);
@@ -78,7 +67,7 @@ class LookupOnFile : public ::testing::Test {
 
     // The catalogue is at rest and otherwise as written, alone in its folder.
     void expectAtRestAndAlone() const {
-        EXPECT_EQ(readBytes("bde.mdb"), m_before);
+        EXPECT_EQ(test::readBytes("bde.mdb"), m_before);
         EXPECT_FALSE(fs::exists("temp.mdb"));
         EXPECT_FALSE(fs::exists("bde.mdb.lock"));
     }
@@ -87,7 +76,7 @@ class LookupOnFile : public ::testing::Test {
     fs::path m_oldCwd;
     Bytes m_before;
     Connection m_connection;
-    SilentView m_view;
+    test::RecordingView m_view;
 };
 
 TEST_F(LookupOnFile, DesignationLookupLeavesTheCatalogueAtRest) {
@@ -97,7 +86,7 @@ TEST_F(LookupOnFile, DesignationLookupLeavesTheCatalogueAtRest) {
     EXPECT_EQ(result[0].basis, Basis::BrandModel);
     EXPECT_EQ(*result.value(1, catalogue::GridColumn::BrandModel), "NTN 6204LLU");
     EXPECT_EQ(result[1].basis, Basis::SameModel);
-    EXPECT_EQ(m_view.captions, 0);
+    EXPECT_TRUE(m_view.captions.empty());
     expectAtRestAndAlone();
 }
 

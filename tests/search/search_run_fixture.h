@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "search/search_run.h"
 #include "tests/support/catalogue_file.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -100,16 +101,7 @@ inline std::vector<std::string> columnOf(const ResultSet& rs, const char* field)
     return out;
 }
 
-class RecordingView : public CatalogueRunView {
-  public:
-    void showConnectionFailure() override { ++failureBoxes; }
-    void setResultCaption(const std::string& caption) override { captions.push_back(caption); }
-    void waitingForOtherRun() override { ++waits; }
-
-    int failureBoxes = 0;
-    int waits = 0;
-    std::vector<std::string> captions;
-};
+using test::RecordingView;
 
 // A scratch directory that is the current directory for the test's duration.
 class ScratchDirectory {
