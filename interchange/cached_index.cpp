@@ -1,10 +1,11 @@
 // The catalogue index cached with the decoded table, and the one last used.
 //
 // The kept bytes: a fixed head (the format, the row count, the grid columns
-// the index was made for, each key and parsed column's text size), then each
-// key column's starts and text, each column's parsed form's starts and text,
-// the three sizes, and the rows by new model key, each part starting on 8
-// bytes. They are read in place; the cache checks that they are whole and
+// the index was made for, each key column's text size, and the sizes of each
+// column's readings by basic designation), then each key column's starts and
+// text, the three sizes, the rows by new model key, each column's basic
+// designations, their text, rows and marks, and how each new model reads,
+// each part starting on 8 bytes. They are read in place; the cache checks that they are whole and
 // this build's, and the head and the starts are checked here before a key is
 // read.
 #include "interchange/cached_index.h"
@@ -25,13 +26,16 @@ namespace {
 constexpr std::string_view kKind = "interchange";
 // Raised whenever the layout or the parsed form's meaning changes, so that a
 // file an older build kept is made again rather than misread.
-constexpr std::uint64_t kFormat = 2;
+constexpr std::uint64_t kFormat = 3;
 
 struct Head {
     std::uint64_t format;
     std::uint64_t rows;
     std::array<std::uint64_t, std::tuple_size_v<GridColumns>> columns;
-    std::array<std::uint64_t, 2 * kKeyColumns> textBytes;
+    std::array<std::uint64_t, kKeyColumns> textBytes;
+    std::array<std::uint64_t, kKeyColumns> basics;
+    std::array<std::uint64_t, kKeyColumns> basicText;
+    std::array<std::uint64_t, kKeyColumns> postings;
 };
 
 constexpr std::uint64_t padded(std::uint64_t n) {
@@ -58,9 +62,8 @@ template <typename Piece> void layOut(const CatalogueIndex& index, Head& head, P
     const auto pad = [&](std::size_t written) {
         piece(std::as_bytes(std::span(kZeros)).first(padded(written) - written));
     };
-    for (std::size_t k = 0; k < 2 * kKeyColumns; ++k) {
-        const auto column = static_cast<KeyColumn>(k % kKeyColumns);
-        const KeyText& keys = k < kKeyColumns ? index.keys(column) : index.structure(column);
+    for (std::size_t k = 0; k < kKeyColumns; ++k) {
+        const KeyText& keys = index.keys(static_cast<KeyColumn>(k));
         head.textBytes[k] = keys.text().size();
         piece(std::as_bytes(keys.starts()));
         pad(keys.starts().size_bytes());
@@ -70,6 +73,33 @@ template <typename Piece> void layOut(const CatalogueIndex& index, Head& head, P
     for (std::size_t s = 0; s < kSizeColumns; ++s)
         piece(std::as_bytes(index.sizes(static_cast<SizeColumn>(s))));
     piece(std::as_bytes(index.newModelOrder()));
+    for (std::size_t k = 0; k < kKeyColumns; ++k) {
+        const RowsByBasic& readings = index.rowsByBasic(static_cast<KeyColumn>(k));
+        head.basics[k] = readings.basics().size();
+        head.basicText[k] = readings.text().size();
+        head.postings[k] = readings.rows().size();
+        piece(std::as_bytes(readings.basics()));
+        piece(std::as_bytes(readings.text()));
+        pad(readings.text().size_bytes());
+        piece(std::as_bytes(readings.rows()));
+        pad(readings.rows().size_bytes());
+        piece(std::as_bytes(readings.marks()));
+        pad(readings.marks().size_bytes());
+    }
+    piece(std::as_bytes(index.newModelUnits()));
+    pad(index.newModelUnits().size_bytes());
+}
+
+// Whether the basic designations of a column's readings lie within its text
+// and postings, by hash, so that a lookup reads nothing outside them.
+bool holdsTogether(std::span<const BasicRows> basics, std::uint64_t textBytes,
+                   std::uint64_t postings) {
+    return std::is_sorted(basics.begin(), basics.end(),
+                          [](const BasicRows& a, const BasicRows& b) { return a.hash < b.hash; }) &&
+           std::all_of(basics.begin(), basics.end(), [&](const BasicRows& entry) {
+               return std::uint64_t{entry.first} + entry.count <= postings &&
+                      std::uint64_t{entry.textStart} + entry.textSize <= textBytes;
+           });
 }
 
 } // namespace
@@ -100,18 +130,22 @@ std::shared_ptr<const CatalogueIndex> cachedIndexFrom(std::span<const unsigned c
         head.columns != expected.columns)
         return nullptr;
     const std::uint64_t rows = head.rows;
-    std::uint64_t size = sizeof head + rows * (kSizeColumns * sizeof(double) + sizeof(KeyedRow));
-    for (const std::uint64_t textBytes : head.textBytes) {
-        if (textBytes > UINT32_MAX)
+    std::uint64_t size = sizeof head + rows * (kSizeColumns * sizeof(double) + sizeof(KeyedRow)) +
+                         padded(rows * sizeof(NumberUnit));
+    for (std::size_t k = 0; k < kKeyColumns; ++k) {
+        if (head.textBytes[k] > UINT32_MAX || head.basicText[k] > UINT32_MAX ||
+            head.postings[k] > UINT32_MAX || head.basics[k] > head.postings[k])
             return nullptr;
-        size += padded((rows + 1) * sizeof(std::uint32_t)) + padded(textBytes);
+        size += padded((rows + 1) * sizeof(std::uint32_t)) + padded(head.textBytes[k]) +
+                head.basics[k] * sizeof(BasicRows) + padded(head.basicText[k]) +
+                padded(head.postings[k] * sizeof(std::uint32_t)) + padded(head.postings[k]);
     }
     if (size != bytes.size())
         return nullptr;
 
     CatalogueIndex::Kept index;
     const unsigned char* at = bytes.data() + sizeof head;
-    for (std::size_t k = 0; k < 2 * kKeyColumns; ++k) {
+    for (std::size_t k = 0; k < kKeyColumns; ++k) {
         const auto starts = viewAt<std::uint32_t>(at, rows + 1);
         at += padded(starts.size_bytes());
         const auto text = viewAt<char>(at, head.textBytes[k]);
@@ -121,17 +155,32 @@ std::shared_ptr<const CatalogueIndex> cachedIndexFrom(std::span<const unsigned c
             std::adjacent_find(starts.begin(), starts.end(), std::greater_equal<>()) !=
                 starts.end())
             return nullptr;
-        (k < kKeyColumns ? index.keys[k] : index.structure[k - kKeyColumns]) =
-            KeyText(text, starts);
+        index.keys[k] = KeyText(text, starts);
     }
     for (std::span<const double>& sizes : index.sizes) {
         sizes = viewAt<double>(at, rows);
         at += sizes.size_bytes();
     }
     index.newModelOrder = viewAt<KeyedRow>(at, rows);
+    at += index.newModelOrder.size_bytes();
     if (std::any_of(index.newModelOrder.begin(), index.newModelOrder.end(),
                     [&](const KeyedRow& keyed) { return keyed.row >= rows; }))
         return nullptr;
+    // A posting's row is checked where it is read.
+    for (std::size_t k = 0; k < kKeyColumns; ++k) {
+        const auto basics = viewAt<BasicRows>(at, head.basics[k]);
+        at += basics.size_bytes();
+        const auto text = viewAt<char>(at, head.basicText[k]);
+        at += padded(text.size_bytes());
+        const auto postingRows = viewAt<std::uint32_t>(at, head.postings[k]);
+        at += padded(postingRows.size_bytes());
+        const auto marks = viewAt<std::uint8_t>(at, head.postings[k]);
+        at += padded(marks.size_bytes());
+        if (!holdsTogether(basics, text.size(), postingRows.size()))
+            return nullptr;
+        index.rowsByBasic[k] = RowsByBasic(basics, text, postingRows, marks, rows);
+    }
+    index.newModelUnits = viewAt<NumberUnit>(at, rows);
     index.owner = std::move(owner);
     return std::make_shared<const CatalogueIndex>(std::move(index));
 }

@@ -48,6 +48,80 @@ void appendEntries(std::size_t rows, GrowingBuffer<char>& text,
     starts.push(static_cast<std::uint32_t>(text.size()));
 }
 
+// Gathers a column's readings row by row, each basic designation under a
+// number of its own, then lays them out by basic designation: the rows of one
+// lie together and stay in row order.
+class PostingsBuilder {
+  public:
+    struct Reading {
+        std::uint32_t basic;
+        std::uint8_t mark;
+        bool operator==(const Reading&) const = default;
+    };
+
+    // What the index keeps of a cell's readings, each once.
+    std::vector<Reading> readingsOf(const std::vector<interchange::Reading>& readings) {
+        std::vector<Reading> keptReadings;
+        for (const interchange::Reading& reading : readings) {
+            if (!kept(reading))
+                continue;
+            const auto [it, inserted] =
+                m_numbers.try_emplace(reading.basic, static_cast<std::uint32_t>(m_basics.size()));
+            if (inserted)
+                m_basics.push_back(&it->first);
+            const Reading one{it->second, keptMark(reading)};
+            if (std::find(keptReadings.begin(), keptReadings.end(), one) == keptReadings.end())
+                keptReadings.push_back(one);
+        }
+        return keptReadings;
+    }
+
+    // Rows come in order.
+    void add(std::uint32_t row, const std::vector<Reading>& readings) {
+        for (const Reading& reading : readings)
+            m_postings.push_back({reading.basic, row, reading.mark});
+    }
+
+    template <typename Basics, typename Rows, typename Marks>
+    void layOut(Basics& basics, std::string& text, Rows& rows, Marks& marks) const {
+        std::vector<std::uint32_t> next(m_basics.size() + 1);
+        for (const Posting& posting : m_postings)
+            ++next[posting.basic + 1];
+        std::partial_sum(next.begin(), next.end(), next.begin());
+        basics.resize(m_basics.size());
+        for (std::uint32_t b = 0; b < m_basics.size(); ++b) {
+            const std::string& basic = *m_basics[b];
+            basics[b] = {keyHash(basic), next[b], next[b + 1] - next[b],
+                         static_cast<std::uint32_t>(text.size()),
+                         static_cast<std::uint32_t>(basic.size())};
+            text += basic;
+        }
+        rows.resize(m_postings.size());
+        marks.resize(m_postings.size());
+        for (const Posting& posting : m_postings) {
+            const std::uint32_t at = next[posting.basic]++;
+            rows[at] = posting.row;
+            marks[at] = posting.mark;
+        }
+        std::sort(basics.begin(), basics.end(), [&](const BasicRows& a, const BasicRows& b) {
+            return a.hash != b.hash ? a.hash < b.hash
+                                    : text.compare(a.textStart, a.textSize, text, b.textStart,
+                                                   b.textSize) < 0;
+        });
+    }
+
+  private:
+    struct Posting {
+        std::uint32_t basic;
+        std::uint32_t row;
+        std::uint8_t mark;
+    };
+    std::unordered_map<std::string, std::uint32_t> m_numbers;
+    // Each basic designation by its number; the map's keys do not move.
+    std::vector<const std::string*> m_basics;
+    std::vector<Posting> m_postings;
+};
+
 } // namespace
 
 CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
@@ -75,23 +149,30 @@ CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
             });
         m_keys[k] = KeyText({m_keyText[k].data(), m_keyText[k].size()},
                             {m_keyStarts[k].data(), m_keyStarts[k].size()});
+        PostingsBuilder postings;
+        const bool old = column == KeyColumn::OldModel;
+        if (column == KeyColumn::NewModel)
+            m_newModelUnitValues.resize(rows);
         // A new or old model repeats over a maker's rows: each text is read once.
-        std::unordered_map<std::string_view, std::string> read;
-        appendEntries(rows, m_structureText[k], m_structureStarts[k], textShare,
-                      [&](std::string& out, std::size_t row) {
-                          const std::string_view text = cellOf(row);
-                          const bool old = column == KeyColumn::OldModel;
-                          if (column == KeyColumn::BrandModel) {
-                              appendRowStructure(out, cellReadings(text, old));
-                              return;
-                          }
-                          auto [it, inserted] = read.try_emplace(text);
-                          if (inserted)
-                              appendRowStructure(it->second, cellReadings(text, old));
-                          out += it->second;
-                      });
-        m_structure[k] = KeyText({m_structureText[k].data(), m_structureText[k].size()},
-                                 {m_structureStarts[k].data(), m_structureStarts[k].size()});
+        std::unordered_map<std::string_view, std::vector<PostingsBuilder::Reading>> read;
+        for (std::uint32_t row = 0; row < rows; ++row) {
+            const std::string_view text = cellOf(row);
+            if (column == KeyColumn::BrandModel) {
+                postings.add(row, postings.readingsOf(cellReadings(text, old)));
+                continue;
+            }
+            auto [it, inserted] = read.try_emplace(text);
+            if (inserted)
+                it->second = postings.readingsOf(cellReadings(text, old));
+            postings.add(row, it->second);
+            if (column == KeyColumn::NewModel && !it->second.empty())
+                m_newModelUnitValues[row] =
+                    inchOfMark(it->second.front().mark) ? NumberUnit::Inch : NumberUnit::Metric;
+        }
+        Postings& laid = m_postings[k];
+        postings.layOut(laid.basics, laid.text, laid.rows, laid.marks);
+        m_rowsByBasic[k] = RowsByBasic(laid.basics, {laid.text.data(), laid.text.size()},
+                                       laid.rows, laid.marks, rows);
     };
     // The brand models, whose brand words are sought first, take about as long
     // as the rest: they are keyed on another core meanwhile.
@@ -105,12 +186,13 @@ CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
             m_sizeValues[s][row] = sizeValue(table.cell(row, sizeColumns[s]));
     for (std::size_t s = 0; s < kSizeColumns; ++s)
         m_sizes[s] = m_sizeValues[s];
+    m_newModelUnits = m_newModelUnitValues;
     brandModels.get();
 }
 
 CatalogueIndex::CatalogueIndex(Kept kept)
-    : m_rows(kept.sizes[0].size()), m_keys(kept.keys), m_structure(kept.structure),
-      m_sizes(kept.sizes), m_kept(std::move(kept.owner)) {
+    : m_rows(kept.sizes[0].size()), m_keys(kept.keys), m_rowsByBasic(kept.rowsByBasic),
+      m_newModelUnits(kept.newModelUnits), m_sizes(kept.sizes), m_kept(std::move(kept.owner)) {
     std::call_once(m_newModelOrderMade, [&] { m_newModelOrder = kept.newModelOrder; });
     m_cachingStarted = true;
 }
@@ -154,6 +236,29 @@ std::vector<std::uint32_t> CatalogueIndex::rowsWithNewModelKey(std::string_view 
         if (keys.key(it->row) == key)
             rows.push_back(it->row);
     return rows;
+}
+
+const BasicRows* RowsByBasic::entryOf(std::string_view basic) const {
+    const std::uint64_t hash = keyHash(basic);
+    auto it = std::lower_bound(
+        m_basics.begin(), m_basics.end(), hash,
+        [](const BasicRows& entry, std::uint64_t wanted) { return entry.hash < wanted; });
+    for (; it != m_basics.end() && it->hash == hash; ++it)
+        if (std::string_view(m_text.data() + it->textStart, it->textSize) == basic)
+            return &*it;
+    return nullptr;
+}
+
+std::span<const std::uint8_t> RowsByBasic::marksOf(std::uint32_t row,
+                                                   std::string_view basic) const {
+    const BasicRows* entry = entryOf(basic);
+    if (!entry)
+        return {};
+    const auto begin = m_rows.begin() + entry->first;
+    const auto end = begin + entry->count;
+    const auto [from, to] = std::equal_range(begin, end, row);
+    return m_marks.subspan(static_cast<std::size_t>(from - m_rows.begin()),
+                           static_cast<std::size_t>(to - from));
 }
 
 GridColumns gridColumnsOf(const Table& table) {

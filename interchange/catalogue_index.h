@@ -1,6 +1,6 @@
 // What a lookup needs of a catalogue, made once per catalogue content: the
-// designation keys of the three model columns, their parsed form (each
-// reading's basic designation and closure class, see row_structure.h), the
+// designation keys of the three model columns, their readings by basic
+// designation (with each reading's closure class, see row_structure.h), the
 // rows by new model key, and the three sizes as numbers side by side.
 #pragma once
 
@@ -77,6 +77,62 @@ struct KeyedRow {
 
 [[nodiscard]] std::uint64_t keyHash(std::string_view key);
 
+// Where the readings of one basic designation lie among a column's postings.
+struct BasicRows {
+    std::uint64_t hash;       // of the basic designation
+    std::uint32_t first;      // its first posting
+    std::uint32_t count;      // how many there are
+    std::uint32_t textStart;  // the basic designation, in the column's basic text
+    std::uint32_t textSize;
+    bool operator==(const BasicRows&) const = default;
+};
+
+// Every reading the parser makes of a column's cells, by basic designation:
+// the rows that hold each, ascending, with each reading's mark (closure class
+// and inch, see row_structure.h), so that a lookup reads the rows of one basic
+// designation rather than parsing or searching every row. A view: the index
+// holds the memory.
+class RowsByBasic {
+  public:
+    RowsByBasic() = default;
+    // `basics` by hash; `rows` and `marks` side by side; no row at or past `rowCount` is read.
+    RowsByBasic(std::span<const BasicRows> basics, std::span<const char> text,
+                std::span<const std::uint32_t> rows, std::span<const std::uint8_t> marks,
+                std::size_t rowCount)
+        : m_basics(basics), m_text(text), m_rows(rows), m_marks(marks), m_rowCount(rowCount) {}
+
+    // Calls found(row, mark) for each reading of `basic`, by row.
+    template <typename Found> void find(std::string_view basic, Found&& found) const {
+        const BasicRows* entry = entryOf(basic);
+        if (!entry)
+            return;
+        for (std::uint32_t p = entry->first; p < entry->first + entry->count; ++p)
+            if (m_rows[p] < m_rowCount)
+                found(m_rows[p], m_marks[p]);
+    }
+    // The marks of `row`'s readings of `basic`; none when it has none.
+    [[nodiscard]] std::span<const std::uint8_t> marksOf(std::uint32_t row,
+                                                        std::string_view basic) const;
+
+    [[nodiscard]] std::span<const BasicRows> basics() const { return m_basics; }
+    [[nodiscard]] std::span<const char> text() const { return m_text; }
+    [[nodiscard]] std::span<const std::uint32_t> rows() const { return m_rows; }
+    [[nodiscard]] std::span<const std::uint8_t> marks() const { return m_marks; }
+
+  private:
+    [[nodiscard]] const BasicRows* entryOf(std::string_view basic) const;
+
+    std::span<const BasicRows> m_basics;
+    std::span<const char> m_text;
+    std::span<const std::uint32_t> m_rows;
+    std::span<const std::uint8_t> m_marks;
+    std::size_t m_rowCount = 0;
+};
+
+// How the current system reads a row's new model: not at all, or as a metric
+// or an inch number.
+enum class NumberUnit : std::uint8_t { Unread, Metric, Inch };
+
 class CatalogueIndex {
   public:
     // Made from the table's cells.
@@ -85,7 +141,8 @@ class CatalogueIndex {
     // Read in place from bytes an earlier process kept, which `owner` holds.
     struct Kept {
         std::array<KeyText, kKeyColumns> keys;
-        std::array<KeyText, kKeyColumns> structure;
+        std::array<RowsByBasic, kKeyColumns> rowsByBasic;
+        std::span<const NumberUnit> newModelUnits;
         std::array<std::span<const double>, kSizeColumns> sizes;
         std::span<const KeyedRow> newModelOrder;
         std::shared_ptr<const void> owner;
@@ -96,10 +153,16 @@ class CatalogueIndex {
     [[nodiscard]] const KeyText& keys(KeyColumn column) const {
         return m_keys[static_cast<std::size_t>(column)];
     }
-    // Every row's parsed form of one column, end to end as the keys are.
-    [[nodiscard]] const KeyText& structure(KeyColumn column) const {
-        return m_structure[static_cast<std::size_t>(column)];
+    // The readings of one column by basic designation.
+    [[nodiscard]] const RowsByBasic& rowsByBasic(KeyColumn column) const {
+        return m_rowsByBasic[static_cast<std::size_t>(column)];
     }
+    // How the current system reads the row's new model: its first reading.
+    [[nodiscard]] NumberUnit newModelUnit(std::uint32_t row) const {
+        const NumberUnit unit = m_newModelUnits[row];
+        return unit <= NumberUnit::Inch ? unit : NumberUnit::Unread;
+    }
+    [[nodiscard]] std::span<const NumberUnit> newModelUnits() const { return m_newModelUnits; }
     // The rows whose new model key is `key` exactly.
     [[nodiscard]] std::vector<std::uint32_t> rowsWithNewModelKey(std::string_view key) const;
 
@@ -127,7 +190,8 @@ class CatalogueIndex {
 
     std::size_t m_rows = 0;
     std::array<KeyText, kKeyColumns> m_keys;
-    std::array<KeyText, kKeyColumns> m_structure;
+    std::array<RowsByBasic, kKeyColumns> m_rowsByBasic;
+    std::span<const NumberUnit> m_newModelUnits;
     std::array<std::span<const double>, kSizeColumns> m_sizes;
     // What the views above show: memory of the index's own, held in huge
     // pages once large (on a virtual machine a million rows' keys would
@@ -135,8 +199,14 @@ class CatalogueIndex {
     // them), or the kept bytes.
     std::array<GrowingBuffer<char>, kKeyColumns> m_keyText;
     std::array<GrowingBuffer<std::uint32_t>, kKeyColumns> m_keyStarts;
-    std::array<GrowingBuffer<char>, kKeyColumns> m_structureText;
-    std::array<GrowingBuffer<std::uint32_t>, kKeyColumns> m_structureStarts;
+    struct Postings {
+        Array<BasicRows> basics;
+        std::string text;
+        Array<std::uint32_t> rows;
+        Array<std::uint8_t> marks;
+    };
+    std::array<Postings, kKeyColumns> m_postings;
+    Array<NumberUnit> m_newModelUnitValues;
     std::array<Array<double>, kSizeColumns> m_sizeValues;
     std::shared_ptr<const void> m_kept;
     mutable std::once_flag m_newModelOrderMade;

@@ -3,7 +3,6 @@
 
 #include "interchange/closure_codes.h"
 #include "interchange/designation_key.h"
-#include "interchange/row_structure.h"
 #include "interchange/structure_matches.h"
 #include "table/text_rules.h"
 
@@ -178,13 +177,11 @@ class Matcher {
     // the other system's round numbers, near but not the same.
     std::string unitDifference(std::uint32_t row) const {
         // The first reading is the row's number as the current system reads it.
-        const KeptReading kept = keptReadingAt(m_index.structure(KeyColumn::NewModel).key(row), 0);
-        if (kept.basic.empty())
-            return {};
+        const NumberUnit unit = m_index.newModelUnit(row);
         const bool inches = m_request.inInches();
-        if (kept.inch && !inches)
+        if (unit == NumberUnit::Inch && !inches)
             return "英制";
-        if (!kept.inch && inches)
+        if (unit == NumberUnit::Metric && inches)
             return "公制";
         return {};
     }

@@ -1,8 +1,5 @@
-// The kept form of a model cell. Each reading is written as
-// 0x01 basic 0x02 closure inch: the closure one letter ('-' for none, 'a' on
-// for the classes in order), the inch mark 'i' or '.'. Neither control
-// character appears in a basic designation, so a search for 0x01 basic 0x02
-// finds that basic designation whole and nothing longer or shorter.
+// What the index keeps of a model cell. A mark holds the closure class plus
+// one (0 for none) in its low bits and the inch mark in its top bit.
 #include "interchange/row_structure.h"
 
 #include "interchange/designation_parser.h"
@@ -13,25 +10,10 @@ namespace bearing::interchange {
 
 namespace {
 
-constexpr char kStart = '\x01';
-constexpr char kEnd = '\x02';
-constexpr char kOpen = '-';
-constexpr char kFirstClosure = 'a';
-constexpr char kInch = 'i';
-constexpr char kMetric = '.';
+constexpr std::uint8_t kInch = 0x80;
+constexpr std::uint8_t kClosureBits = 0x7f;
 // How many closure classes there are.
 constexpr int kClosureClasses = static_cast<int>(ClosureClass::NonContactSealAndShield) + 1;
-
-char closureMark(const std::optional<ClosureClass>& closure) {
-    return closure ? static_cast<char>(kFirstClosure + static_cast<int>(*closure)) : kOpen;
-}
-
-std::optional<ClosureClass> closureOfMark(char mark) {
-    const int value = mark - kFirstClosure;
-    if (value < 0 || value >= kClosureClasses)
-        return std::nullopt;
-    return static_cast<ClosureClass>(value);
-}
 
 } // namespace
 
@@ -52,38 +34,24 @@ std::vector<Reading> cellReadings(std::string_view cell, bool oldNumbers) {
     return readings;
 }
 
-void appendRowStructure(std::string& out, const std::vector<Reading>& readings) {
-    for (const Reading& reading : readings) {
-        if (reading.system == NumberingSystem::Literal || reading.basic.empty())
-            continue;
-        out += kStart;
-        out += reading.basic;
-        out += kEnd;
-        out += closureMark(reading.closure);
-        out += inchBased(reading) ? kInch : kMetric;
-    }
+bool kept(const Reading& reading) {
+    return reading.system != NumberingSystem::Literal && !reading.basic.empty();
 }
 
-std::string structurePattern(std::string_view basic) {
-    std::string pattern;
-    pattern.reserve(basic.size() + 2);
-    pattern += kStart;
-    pattern += basic;
-    pattern += kEnd;
-    return pattern;
+std::uint8_t keptMark(const Reading& reading) {
+    const int closure = reading.closure ? static_cast<int>(*reading.closure) + 1 : 0;
+    return static_cast<std::uint8_t>(closure | (inchBased(reading) ? kInch : 0));
 }
 
-KeptReading keptReadingAt(std::string_view entry, std::size_t position) {
-    KeptReading kept;
-    const std::size_t end = entry.find(kEnd, position + 1);
-    // Each reading ends in its closure and inch marks.
-    if (position >= entry.size() || entry[position] != kStart || end == std::string_view::npos ||
-        end + 2 >= entry.size())
-        return kept;
-    kept.basic = entry.substr(position + 1, end - position - 1);
-    kept.closure = closureOfMark(entry[end + 1]);
-    kept.inch = entry[end + 2] == kInch;
-    return kept;
+std::optional<ClosureClass> closureOfMark(std::uint8_t mark) {
+    const int value = (mark & kClosureBits) - 1;
+    if (value < 0 || value >= kClosureClasses)
+        return std::nullopt;
+    return static_cast<ClosureClass>(value);
+}
+
+bool inchOfMark(std::uint8_t mark) {
+    return (mark & kInch) != 0;
 }
 
 } // namespace bearing::interchange

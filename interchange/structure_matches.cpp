@@ -82,12 +82,10 @@ class StructureMatcher {
         const Reading& wanted = m_request.readings[r];
         if (wanted.system == NumberingSystem::Literal || wanted.basic.empty())
             return;
-        const std::string pattern = structurePattern(wanted.basic);
         for (std::size_t k = 0; k < kKeyColumns; ++k) {
-            const KeyText& structure = m_index.structure(static_cast<KeyColumn>(k));
-            structure.find(pattern, [&](std::uint32_t row, std::size_t position) {
-                const KeptReading kept = keptReadingAt(structure.key(row), position);
-                if (!compatible(wanted.closure, kept.closure) || !brandAllows(row))
+            const RowsByBasic& readings = m_index.rowsByBasic(static_cast<KeyColumn>(k));
+            readings.find(wanted.basic, [&](std::uint32_t row, std::uint8_t mark) {
+                if (!compatible(wanted.closure, closureOfMark(mark)) || !brandAllows(row))
                     return;
                 const auto [it, inserted] = m_found.try_emplace(row, Found{r, 0});
                 if (it->second.reading == r)

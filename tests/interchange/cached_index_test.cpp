@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -46,14 +47,22 @@ void expectSameIndex(const CatalogueIndex& kept, const CatalogueIndex& made) {
         for (const KeyColumn column :
              {KeyColumn::NewModel, KeyColumn::OldModel, KeyColumn::BrandModel}) {
             EXPECT_EQ(kept.keys(column).key(row), made.keys(column).key(row)) << row;
-            EXPECT_EQ(kept.structure(column).key(row), made.structure(column).key(row)) << row;
         }
+        EXPECT_EQ(kept.newModelUnit(row), made.newModelUnit(row)) << row;
         for (const SizeColumn column : {SizeColumn::Inner, SizeColumn::Outer, SizeColumn::Height})
             EXPECT_EQ(std::bit_cast<std::uint64_t>(kept.size(column, row)),
                       std::bit_cast<std::uint64_t>(made.size(column, row)))
                 << row;
         const std::string_view key = made.keys(KeyColumn::NewModel).key(row);
         EXPECT_EQ(kept.rowsWithNewModelKey(key), made.rowsWithNewModelKey(key)) << row;
+    }
+    for (const KeyColumn column : {KeyColumn::NewModel, KeyColumn::OldModel, KeyColumn::BrandModel}) {
+        const RowsByBasic& keptReadings = kept.rowsByBasic(column);
+        const RowsByBasic& madeReadings = made.rowsByBasic(column);
+        EXPECT_TRUE(std::ranges::equal(keptReadings.basics(), madeReadings.basics()));
+        EXPECT_TRUE(std::ranges::equal(keptReadings.text(), madeReadings.text()));
+        EXPECT_TRUE(std::ranges::equal(keptReadings.rows(), madeReadings.rows()));
+        EXPECT_TRUE(std::ranges::equal(keptReadings.marks(), madeReadings.marks()));
     }
 }
 
