@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 
@@ -99,11 +100,16 @@ class Matcher {
                 r.match.differences = unitDifference(r.match.row);
         }
         rankBySeries(ranked);
-        std::sort(ranked.begin(), ranked.end());
+        placeNewModels(ranked);
+        // Ordered by place, as a match is large to move about.
+        std::vector<std::uint32_t> order(ranked.size());
+        std::iota(order.begin(), order.end(), 0U);
+        std::sort(order.begin(), order.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return ranked[a] < ranked[b]; });
         std::vector<Match> matches;
         matches.reserve(ranked.size());
-        for (const Ranked& r : ranked)
-            matches.push_back(r.match);
+        for (const std::uint32_t at : order)
+            matches.push_back(std::move(ranked[at].match));
         return matches;
     }
 
@@ -126,6 +132,8 @@ class Matcher {
         // so that more comes first.
         std::int64_t rarity;
         std::optional<std::string_view> newModel;
+        // Where the new model comes among those of the matches, as the grid orders them.
+        std::uint32_t newModelPlace = 0;
         Match match;
 
         bool operator<(const Ranked& other) const {
@@ -143,8 +151,9 @@ class Matcher {
                 return deviation < other.deviation;
             if (rarity != other.rarity)
                 return rarity < other.rarity;
-            const int order = compareNewModel(newModel, other.newModel);
-            return order != 0 ? order < 0 : match.row < other.match.row;
+            if (newModelPlace != other.newModelPlace)
+                return newModelPlace < other.newModelPlace;
+            return match.row < other.match.row;
         }
     };
 
@@ -157,6 +166,7 @@ class Matcher {
                 match.deviation.value_or(0),
                 0,
                 cell(m_table, m_columns, match.row, GridColumn::NewModel),
+                0,
                 match};
     }
 
@@ -198,6 +208,26 @@ class Matcher {
         for (Ranked& r : ranked)
             if (r.match.deviation && !models.key(r.match.row).empty())
                 r.rarity = -counts[models.key(r.match.row)];
+    }
+
+    // Thousands of matches share a few new models: each model is compared
+    // with the others once, not at every step of the sort.
+    static void placeNewModels(std::vector<Ranked>& ranked) {
+        std::vector<std::optional<std::string_view>> models;
+        models.reserve(ranked.size());
+        for (const Ranked& r : ranked)
+            models.push_back(r.newModel);
+        const auto before = [](const auto& a, const auto& b) { return compareNewModel(a, b) < 0; };
+        std::sort(models.begin(), models.end(), before);
+        models.erase(std::unique(models.begin(), models.end(),
+                                 [](const auto& a, const auto& b) {
+                                     return compareNewModel(a, b) == 0;
+                                 }),
+                     models.end());
+        for (Ranked& r : ranked)
+            r.newModelPlace = static_cast<std::uint32_t>(
+                std::lower_bound(models.begin(), models.end(), r.newModel, before) -
+                models.begin());
     }
 
     // When no row is within the tolerance, the nearest: the rows of the
