@@ -143,7 +143,8 @@ BatchResult lookupEnquiry(InterchangeLookup& lookup, std::vector<EnquiryLine> li
         batch.brands.push_back(brandName(brand));
 
     lookup.runOnCatalogue([&](const std::shared_ptr<const Table>& table, const GridColumns& columns,
-                              const CatalogueIndex& index) {
+                              const std::shared_ptr<const CatalogueIndex>& kept) {
+        const CatalogueIndex& index = *kept;
         const CatalogueBrands brands(*table, columns);
         if (options.brands.empty())
             batch.brands = brands.leading(kDefaultBrandColumns);

@@ -5,6 +5,9 @@
 #include "interchange/dimension_series.h"
 
 #include <array>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace bearing::interchange {
 
@@ -19,22 +22,39 @@ bool inRange(const DesignationSeries& series, const DimensionRow& row) {
     return row.inner >= series.smallestBore && row.inner <= series.largestBore;
 }
 
+// Every basic designation the series hold with its dimensions, the first
+// series in table order where two hold one: every parsed cell asks, so it is
+// looked up rather than searched for.
+class DimensionsByDesignation {
+  public:
+    DimensionsByDesignation() {
+        for (const Family family : kFamilies)
+            for (const DesignationSeries& series : family())
+                for (const DimensionRow& row : series.table->rows)
+                    if (inRange(series, row))
+                        m_entries.push_back({std::string(series.code).append(row.bore),
+                                             {row.inner, row.outer, row.width, row.totalWidth,
+                                              series.table->source}});
+        // Made whole before any view of its names is taken.
+        for (const auto& [name, dimensions] : m_entries)
+            m_byName.try_emplace(name, &dimensions);
+    }
+
+    [[nodiscard]] std::optional<BoundaryDimensions> find(std::string_view basic) const {
+        const auto it = m_byName.find(basic);
+        return it == m_byName.end() ? std::nullopt : std::optional(*it->second);
+    }
+
+  private:
+    std::vector<std::pair<std::string, BoundaryDimensions>> m_entries;
+    std::unordered_map<std::string_view, const BoundaryDimensions*> m_byName;
+};
+
 } // namespace
 
 std::optional<BoundaryDimensions> standardDimensions(std::string_view basic) {
-    for (const Family family : kFamilies) {
-        for (const DesignationSeries& series : family()) {
-            if (!basic.starts_with(series.code))
-                continue;
-            const std::string_view bore = basic.substr(series.code.size());
-            for (const DimensionRow& row : series.table->rows) {
-                if (row.bore == bore && inRange(series, row))
-                    return BoundaryDimensions{row.inner, row.outer, row.width, row.totalWidth,
-                                              series.table->source};
-            }
-        }
-    }
-    return std::nullopt;
+    static const DimensionsByDesignation dimensions;
+    return dimensions.find(basic);
 }
 
 std::vector<std::string> standardDesignations() {

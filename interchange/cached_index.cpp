@@ -4,7 +4,8 @@
 // the index was made for, each key column's text size, and the sizes of each
 // column's readings by basic designation), then each key column's starts and
 // text, the three sizes, the rows by new model key, each column's basic
-// designations, their text, rows and marks, and how each new model reads,
+// designations, their text, rows and marks, and which of each row's cells
+// the parser reads,
 // each part starting on 8 bytes. They are read in place; the cache checks that they are whole and
 // this build's, and the head and the starts are checked here before a key is
 // read.
@@ -86,8 +87,8 @@ template <typename Piece> void layOut(const CatalogueIndex& index, Head& head, P
         piece(std::as_bytes(readings.marks()));
         pad(readings.marks().size_bytes());
     }
-    piece(std::as_bytes(index.newModelUnits()));
-    pad(index.newModelUnits().size_bytes());
+    piece(std::as_bytes(index.rowReadings()));
+    pad(index.rowReadings().size_bytes());
 }
 
 // Whether the basic designations of a column's readings lie within its text
@@ -130,8 +131,8 @@ std::shared_ptr<const CatalogueIndex> cachedIndexFrom(std::span<const unsigned c
         head.columns != expected.columns)
         return nullptr;
     const std::uint64_t rows = head.rows;
-    std::uint64_t size = sizeof head + rows * (kSizeColumns * sizeof(double) + sizeof(KeyedRow)) +
-                         padded(rows * sizeof(NumberUnit));
+    std::uint64_t size =
+        sizeof head + rows * (kSizeColumns * sizeof(double) + sizeof(KeyedRow)) + padded(rows);
     for (std::size_t k = 0; k < kKeyColumns; ++k) {
         if (head.textBytes[k] > UINT32_MAX || head.basicText[k] > UINT32_MAX ||
             head.postings[k] > UINT32_MAX || head.basics[k] > head.postings[k])
@@ -180,7 +181,7 @@ std::shared_ptr<const CatalogueIndex> cachedIndexFrom(std::span<const unsigned c
             return nullptr;
         index.rowsByBasic[k] = RowsByBasic(basics, text, postingRows, marks, rows);
     }
-    index.newModelUnits = viewAt<NumberUnit>(at, rows);
+    index.rowReadings = viewAt<std::uint8_t>(at, rows);
     index.owner = std::move(owner);
     return std::make_shared<const CatalogueIndex>(std::move(index));
 }

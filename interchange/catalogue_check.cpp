@@ -3,6 +3,7 @@
 
 #include "interchange/designation_checks.h"
 #include "interchange/value_checks.h"
+#include "platform/beside.h"
 
 #include <QCoreApplication>
 
@@ -40,12 +41,21 @@ std::string findingKindText(FindingKind kind) {
     return {};
 }
 
-std::vector<Finding> checkCatalogue(const Table& table, const GridColumns& columns) {
+std::vector<Finding> checkCatalogue(const Table& table, const GridColumns& columns,
+                                    const CatalogueIndex& index) {
+    // The checks of values and keys read no designation: they run on another
+    // core meanwhile.
+    std::vector<Finding> valueFindings;
+    auto values = startBeside([&] {
+        checkValues(table, columns, valueFindings);
+        checkBrandWords(table, columns, valueFindings);
+        checkKeys(table, columns, valueFindings);
+    });
     std::vector<Finding> findings;
-    checkValues(table, columns, findings);
-    checkBrandWords(table, columns, findings);
-    checkKeys(table, columns, findings);
-    checkDesignations(table, columns, findings);
+    checkDesignations(table, columns, index, findings);
+    values.get();
+    findings.insert(findings.end(), std::make_move_iterator(valueFindings.begin()),
+                    std::make_move_iterator(valueFindings.end()));
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
         return a.row != b.row ? a.row < b.row : a.kind < b.kind;
     });

@@ -40,8 +40,9 @@ struct Finding {
 };
 
 // Every finding of `table` (a searchable catalogue table, its grid columns at
-// `columns`), by row, then kind.
-[[nodiscard]] std::vector<Finding> checkCatalogue(const Table& table, const GridColumns& columns);
+// `columns`, `index` made from it), by row, then kind.
+[[nodiscard]] std::vector<Finding> checkCatalogue(const Table& table, const GridColumns& columns,
+                                                  const CatalogueIndex& index);
 
 // How many findings there are of each kind.
 [[nodiscard]] std::array<std::size_t, kFindingKinds>

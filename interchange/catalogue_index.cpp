@@ -104,9 +104,9 @@ class PostingsBuilder {
             marks[at] = posting.mark;
         }
         std::sort(basics.begin(), basics.end(), [&](const BasicRows& a, const BasicRows& b) {
-            return a.hash != b.hash ? a.hash < b.hash
-                                    : text.compare(a.textStart, a.textSize, text, b.textStart,
-                                                   b.textSize) < 0;
+            return a.hash != b.hash
+                       ? a.hash < b.hash
+                       : text.compare(a.textStart, a.textSize, text, b.textStart, b.textSize) < 0;
         });
     }
 
@@ -136,7 +136,8 @@ CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
     // A model column's keys are no longer than its text, which is a share of the table's.
     const std::size_t textShare =
         table.text().size() / std::max<std::size_t>(table.columnCount(), 1);
-    const auto keysOf = [&](KeyColumn column) {
+    // Sets the column's bit in `readRows` of each row it reads.
+    const auto keysOf = [&](KeyColumn column, auto& readRows) {
         const std::size_t k = static_cast<std::size_t>(column);
         const auto cellOf = [&](std::size_t row) {
             return table.cell(row, keyColumns[k]).value_or(std::string_view());
@@ -151,34 +152,39 @@ CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
                             {m_keyStarts[k].data(), m_keyStarts[k].size()});
         PostingsBuilder postings;
         const bool old = column == KeyColumn::OldModel;
-        if (column == KeyColumn::NewModel)
-            m_newModelUnitValues.resize(rows);
         // A new or old model repeats over a maker's rows: each text is read once.
         std::unordered_map<std::string_view, std::vector<PostingsBuilder::Reading>> read;
         for (std::uint32_t row = 0; row < rows; ++row) {
             const std::string_view text = cellOf(row);
+            std::vector<PostingsBuilder::Reading> brandReadings;
+            const std::vector<PostingsBuilder::Reading>* readings = &brandReadings;
             if (column == KeyColumn::BrandModel) {
-                postings.add(row, postings.readingsOf(cellReadings(text, old)));
-                continue;
+                brandReadings = postings.readingsOf(cellReadings(text, old));
+            } else {
+                auto [it, inserted] = read.try_emplace(text);
+                if (inserted)
+                    it->second = postings.readingsOf(cellReadings(text, old));
+                readings = &it->second;
             }
-            auto [it, inserted] = read.try_emplace(text);
-            if (inserted)
-                it->second = postings.readingsOf(cellReadings(text, old));
-            postings.add(row, it->second);
-            if (column == KeyColumn::NewModel && !it->second.empty())
-                m_newModelUnitValues[row] =
-                    inchOfMark(it->second.front().mark) ? NumberUnit::Inch : NumberUnit::Metric;
+            postings.add(row, *readings);
+            if (readings->empty())
+                continue;
+            readRows[row] |= static_cast<std::uint8_t>(1U << k);
+            if (column == KeyColumn::NewModel && inchOfMark(readings->front().mark))
+                readRows[row] |= kInchNewModel;
         }
         Postings& laid = m_postings[k];
         postings.layOut(laid.basics, laid.text, laid.rows, laid.marks);
-        m_rowsByBasic[k] = RowsByBasic(laid.basics, {laid.text.data(), laid.text.size()},
-                                       laid.rows, laid.marks, rows);
+        m_rowsByBasic[k] = RowsByBasic(laid.basics, {laid.text.data(), laid.text.size()}, laid.rows,
+                                       laid.marks, rows);
     };
     // The brand models, whose brand words are sought first, take about as long
     // as the rest: they are keyed on another core meanwhile.
-    auto brandModels = startBeside([&] { keysOf(KeyColumn::BrandModel); });
-    keysOf(KeyColumn::NewModel);
-    keysOf(KeyColumn::OldModel);
+    std::vector<std::uint8_t> brandRead(rows);
+    auto brandModels = startBeside([&] { keysOf(KeyColumn::BrandModel, brandRead); });
+    m_rowReadingValues.resize(rows);
+    keysOf(KeyColumn::NewModel, m_rowReadingValues);
+    keysOf(KeyColumn::OldModel, m_rowReadingValues);
     for (auto& sizes : m_sizeValues)
         sizes.resize(rows);
     for (std::size_t row = 0; row < rows; ++row)
@@ -186,13 +192,15 @@ CatalogueIndex::CatalogueIndex(const Table& table, const GridColumns& columns)
             m_sizeValues[s][row] = sizeValue(table.cell(row, sizeColumns[s]));
     for (std::size_t s = 0; s < kSizeColumns; ++s)
         m_sizes[s] = m_sizeValues[s];
-    m_newModelUnits = m_newModelUnitValues;
     brandModels.get();
+    for (std::size_t row = 0; row < rows; ++row)
+        m_rowReadingValues[row] |= brandRead[row];
+    m_rowReadings = m_rowReadingValues;
 }
 
 CatalogueIndex::CatalogueIndex(Kept kept)
     : m_rows(kept.sizes[0].size()), m_keys(kept.keys), m_rowsByBasic(kept.rowsByBasic),
-      m_newModelUnits(kept.newModelUnits), m_sizes(kept.sizes), m_kept(std::move(kept.owner)) {
+      m_rowReadings(kept.rowReadings), m_sizes(kept.sizes), m_kept(std::move(kept.owner)) {
     std::call_once(m_newModelOrderMade, [&] { m_newModelOrder = kept.newModelOrder; });
     m_cachingStarted = true;
 }

@@ -79,10 +79,10 @@ struct KeyedRow {
 
 // Where the readings of one basic designation lie among a column's postings.
 struct BasicRows {
-    std::uint64_t hash;       // of the basic designation
-    std::uint32_t first;      // its first posting
-    std::uint32_t count;      // how many there are
-    std::uint32_t textStart;  // the basic designation, in the column's basic text
+    std::uint64_t hash;      // of the basic designation
+    std::uint32_t first;     // its first posting
+    std::uint32_t count;     // how many there are
+    std::uint32_t textStart; // the basic designation, in the column's basic text
     std::uint32_t textSize;
     bool operator==(const BasicRows&) const = default;
 };
@@ -133,6 +133,10 @@ class RowsByBasic {
 // or an inch number.
 enum class NumberUnit : std::uint8_t { Unread, Metric, Inch };
 
+// Of each row, one bit for each model column the parser reads (by KeyColumn),
+// and one for a new model whose first reading is an inch number.
+inline constexpr std::uint8_t kInchNewModel = 1U << kKeyColumns;
+
 class CatalogueIndex {
   public:
     // Made from the table's cells.
@@ -142,7 +146,7 @@ class CatalogueIndex {
     struct Kept {
         std::array<KeyText, kKeyColumns> keys;
         std::array<RowsByBasic, kKeyColumns> rowsByBasic;
-        std::span<const NumberUnit> newModelUnits;
+        std::span<const std::uint8_t> rowReadings;
         std::array<std::span<const double>, kSizeColumns> sizes;
         std::span<const KeyedRow> newModelOrder;
         std::shared_ptr<const void> owner;
@@ -157,12 +161,18 @@ class CatalogueIndex {
     [[nodiscard]] const RowsByBasic& rowsByBasic(KeyColumn column) const {
         return m_rowsByBasic[static_cast<std::size_t>(column)];
     }
+    // Whether the parser reads the row's cell of `column`: when not, it
+    // holds no reading but a literal one.
+    [[nodiscard]] bool readable(std::uint32_t row, KeyColumn column) const {
+        return (m_rowReadings[row] >> static_cast<unsigned>(column) & 1U) != 0;
+    }
     // How the current system reads the row's new model: its first reading.
     [[nodiscard]] NumberUnit newModelUnit(std::uint32_t row) const {
-        const NumberUnit unit = m_newModelUnits[row];
-        return unit <= NumberUnit::Inch ? unit : NumberUnit::Unread;
+        if (!readable(row, KeyColumn::NewModel))
+            return NumberUnit::Unread;
+        return (m_rowReadings[row] & kInchNewModel) != 0 ? NumberUnit::Inch : NumberUnit::Metric;
     }
-    [[nodiscard]] std::span<const NumberUnit> newModelUnits() const { return m_newModelUnits; }
+    [[nodiscard]] std::span<const std::uint8_t> rowReadings() const { return m_rowReadings; }
     // The rows whose new model key is `key` exactly.
     [[nodiscard]] std::vector<std::uint32_t> rowsWithNewModelKey(std::string_view key) const;
 
@@ -191,7 +201,7 @@ class CatalogueIndex {
     std::size_t m_rows = 0;
     std::array<KeyText, kKeyColumns> m_keys;
     std::array<RowsByBasic, kKeyColumns> m_rowsByBasic;
-    std::span<const NumberUnit> m_newModelUnits;
+    std::span<const std::uint8_t> m_rowReadings;
     std::array<std::span<const double>, kSizeColumns> m_sizes;
     // What the views above show: memory of the index's own, held in huge
     // pages once large (on a virtual machine a million rows' keys would
@@ -206,7 +216,7 @@ class CatalogueIndex {
         Array<std::uint8_t> marks;
     };
     std::array<Postings, kKeyColumns> m_postings;
-    Array<NumberUnit> m_newModelUnitValues;
+    Array<std::uint8_t> m_rowReadingValues;
     std::array<Array<double>, kSizeColumns> m_sizeValues;
     std::shared_ptr<const void> m_kept;
     mutable std::once_flag m_newModelOrderMade;

@@ -7,6 +7,7 @@
 #include "interchange/designation_key.h"
 #include "interchange/designation_parser.h"
 #include "interchange/reading_text.h"
+#include "interchange/row_structure.h"
 #include "interchange/size_text.h"
 #include "table/number_text.h"
 #include "table/text_rules.h"
@@ -32,24 +33,96 @@ std::string tr(const char* text) {
     return QCoreApplication::translate("CatalogueCheck", text).toStdString();
 }
 
+bool blank(std::optional<std::string_view> value) {
+    return !value || value->find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Every reading but a literal one.
+std::vector<Reading> read(std::string_view text) {
+    std::vector<Reading> readings = readDesignation(text);
+    std::erase_if(readings, [](const Reading& r) { return r.system == NumberingSystem::Literal; });
+    return readings;
+}
+
+// An open bearing's reading says it is open only when every suffix was read.
+bool closureKnown(const Reading& reading) {
+    return reading.closure ||
+           std::none_of(reading.suffixes.begin(), reading.suffixes.end(),
+                        [](const ReadSuffix& s) { return s.group == SuffixGroup::Unknown; });
+}
+
+// What the check keeps of one reading of a new model, a small part of the
+// whole: enough to compare a row with it. A finding's text reads the model
+// again.
+struct ModelReading {
+    std::string basic;
+    std::optional<ClosureClass> closure;
+    bool closureKnown = false;
+    std::string_view type;
+    std::string_view typeSource;
+    // For a basic designation the tables hold.
+    std::optional<BoundaryDimensions> standard;
+};
+
+// The readings of each new model, by its text, which lies in the table.
+using KnownModels = std::unordered_map<std::string_view, std::vector<ModelReading>>;
+
+// A catalogue lists one new model under many brands: each text is read once,
+// the texts shared out over the processors.
+KnownModels readNewModels(const Table& table, std::size_t column, std::uint32_t threads) {
+    KnownModels known;
+    for (std::size_t row = 0; row < table.rowCount(); ++row)
+        if (const auto value = table.cell(row, column); !blank(value))
+            known.try_emplace(*value);
+    std::vector<KnownModels::value_type*> entries;
+    entries.reserve(known.size());
+    for (auto& entry : known)
+        entries.push_back(&entry);
+    std::vector<std::jthread> workers;
+    for (std::uint32_t t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            for (std::size_t i = t; i < entries.size(); i += threads) {
+                auto& [text, model] = *entries[i];
+                for (const Reading& r : read(text))
+                    model.push_back({r.basic, r.closure, closureKnown(r), r.type, r.typeSource,
+                                     r.standardSize ? standardDimensions(r.basic) : std::nullopt});
+            }
+        });
+    return known;
+}
+
+// Whether `other` names the bearing `model` names: the same basic
+// designation, and the same closure where both say what it is.
+bool sameBearing(const ModelReading& model, const Reading& other) {
+    if (model.basic != other.basic)
+        return false;
+    return model.closure == other.closure || !model.closureKnown || !closureKnown(other);
+}
+
 class RowChecker {
   public:
-    RowChecker(const Table& table, const GridColumns& columns, std::vector<Finding>& findings)
-        : m_table(table), m_columns(columns), m_findings(findings) {}
+    RowChecker(const Table& table, const GridColumns& columns, const CatalogueIndex& index,
+               const KnownModels& newModels, std::vector<Finding>& findings)
+        : m_table(table), m_columns(columns), m_index(index), m_newModels(newModels),
+          m_findings(findings) {}
 
     void check(std::uint32_t row) {
+        static const std::vector<ModelReading> none;
         m_row = row;
-        m_new = &remembered(GridColumn::NewModel);
+        const auto newModel = cell(GridColumn::NewModel);
+        m_new = blank(newModel) ? &none : &m_newModels.at(*newModel);
         m_brandRead = false;
         checkSize();
-        const Reading* const model = first(*m_new);
-        if (!model)
+        if (m_new->empty())
             return;
-        checkAgainst(*model, GridColumn::OldModel, remembered(GridColumn::OldModel));
+        const ModelReading* const model = &m_new->front();
+        if (!agreesAtOnce(*model, KeyColumn::OldModel))
+            checkAgainst(*model, GridColumn::OldModel, rememberedOld());
         // A brand model written as the new model is, after its brand word, says
         // what the new model says.
         const auto brandModel = cell(GridColumn::BrandModel);
-        if (brandModel && brandModelWithoutBrand(*brandModel) != *cell(GridColumn::NewModel))
+        if (brandModel && brandModelWithoutBrand(*brandModel) != *newModel &&
+            !agreesAtOnce(*model, KeyColumn::BrandModel))
             checkAgainst(*model, GridColumn::BrandModel, brandReadings());
         checkType(*model);
     }
@@ -64,43 +137,44 @@ class RowChecker {
 
     std::vector<Reading> readingsOf(GridColumn column) const {
         const auto value = cell(column);
-        if (!value || value->find_first_not_of(' ') == std::string_view::npos)
-            return {};
-        return read(*value);
+        return blank(value) ? std::vector<Reading>() : read(*value);
     }
 
-    // Read only when a check needs it: most brand models are read no other way.
+    // Read only when a check needs it: most brand models are read no other
+    // way, and one the index shows unread holds no reading but a literal one.
     const std::vector<Reading>& brandReadings() {
         if (!m_brandRead) {
-            m_brand = readingsOf(GridColumn::BrandModel);
+            if (m_index.readable(m_row, KeyColumn::BrandModel))
+                m_brand = readingsOf(GridColumn::BrandModel);
+            else
+                m_brand.clear();
             m_brandRead = true;
         }
         return m_brand;
     }
 
-    static std::vector<Reading> read(std::string_view text) {
-        std::vector<Reading> readings = readDesignation(text);
-        std::erase_if(readings,
-                      [](const Reading& r) { return r.system == NumberingSystem::Literal; });
-        return readings;
-    }
-
-    // A catalogue lists one new or old model under many brands: each is read
-    // once. The views lie in the table's text, which outlives the checker.
-    const std::vector<Reading>& remembered(GridColumn column) {
+    // The old models this checker has read, each text once. The views lie in
+    // the table's text, which outlives the checker.
+    const std::vector<Reading>& rememberedOld() {
         static const std::vector<Reading> none;
-        const auto value = cell(column);
-        if (!value || value->find_first_not_of(' ') == std::string_view::npos)
+        const auto value = cell(GridColumn::OldModel);
+        if (blank(value) || !m_index.readable(m_row, KeyColumn::OldModel))
             return none;
-        auto& known = m_known[column == GridColumn::NewModel ? 0 : 1];
-        const auto [it, inserted] = known.try_emplace(*value);
+        const auto [it, inserted] = m_knownOld.try_emplace(*value);
         if (inserted)
             it->second = read(*value);
         return it->second;
     }
 
-    static const Reading* first(const std::vector<Reading>& readings) {
-        return readings.empty() ? nullptr : &readings.front();
+    // Whether the index shows the row's `column` holding the bearing `model`
+    // names, as checkAgainst() would find: a reading of its basic designation
+    // with its closure, or with any closure when the model's is not known.
+    // The index keeps no more readings of a cell than the check reads.
+    bool agreesAtOnce(const ModelReading& model, KeyColumn column) const {
+        const auto marks = m_index.rowsByBasic(column).marksOf(m_row, model.basic);
+        return std::any_of(marks.begin(), marks.end(), [&](std::uint8_t mark) {
+            return !model.closureKnown || closureOfMark(mark) == model.closure;
+        });
     }
 
     // A size cell as a number; none for Null or text that is none (reported
@@ -124,23 +198,22 @@ class RowChecker {
     // the new model's readings, else the brand model's; a row matching any
     // reading's standard (6220-2RS or 62202-RS) is right.
     void checkSize() {
-        std::vector<const Reading*> candidates;
-        for (const Reading& r : *m_new)
-            if (r.standardSize)
-                candidates.push_back(&r);
-        if (candidates.empty())
+        m_candidates.clear();
+        for (const ModelReading& r : *m_new)
+            if (r.standard)
+                m_candidates.emplace_back(r.basic, r.standard);
+        if (m_candidates.empty())
             for (const Reading& r : brandReadings())
                 if (r.standardSize)
-                    candidates.push_back(&r);
-        if (candidates.empty())
+                    m_candidates.emplace_back(r.basic, standardDimensions(r.basic));
+        if (m_candidates.empty())
             return;
         const auto d = size(GridColumn::InnerDiameter);
         const auto D = size(GridColumn::OuterDiameter);
         const auto B = size(GridColumn::Height);
         std::optional<BoundaryDimensions> standard;
-        const Reading* reading = nullptr;
-        for (const Reading* r : candidates) {
-            const auto dims = standardDimensions(r->basic);
+        std::string_view basic;
+        for (const auto& [candidate, dims] : m_candidates) {
             if (!dims)
                 continue;
             const double width = dims->totalWidth.value_or(dims->width);
@@ -148,13 +221,13 @@ class RowChecker {
                 return;
             if (!standard) {
                 standard = dims;
-                reading = r;
+                basic = candidate;
             }
         }
         if (!standard)
             return;
         const std::string why = QCoreApplication::translate("CatalogueCheck", "%1 的标准尺寸（%2）")
-                                    .arg(toQString(reading->basic), toQString(standard->source))
+                                    .arg(toQString(basic), toQString(standard->source))
                                     .toStdString();
         const auto text = [](std::optional<double> v) { return millimetreText(*v); };
         if (d && D && !near(d, standard->inner) && !near(D, standard->outer) &&
@@ -182,37 +255,24 @@ class RowChecker {
             note);
     }
 
-    // Whether `other` names the bearing `model` names: the same basic
-    // designation, and the same closure where both say what it is.
-    static bool sameBearing(const Reading& model, const Reading& other) {
-        if (model.basic != other.basic)
-            return false;
-        return model.closure == other.closure || !closureKnown(model) || !closureKnown(other);
-    }
-
-    // An open bearing's reading says it is open only when every suffix was read.
-    static bool closureKnown(const Reading& reading) {
-        return reading.closure ||
-               std::none_of(reading.suffixes.begin(), reading.suffixes.end(),
-                            [](const ReadSuffix& s) { return s.group == SuffixGroup::Unknown; });
-    }
-
-    void checkAgainst(const Reading& model, GridColumn column,
+    void checkAgainst(const ModelReading& model, GridColumn column,
                       const std::vector<Reading>& readings) {
         if (readings.empty() ||
             std::any_of(readings.begin(), readings.end(),
                         [&](const Reading& r) { return sameBearing(model, r); }))
             return;
         const Reading& other = readings.front();
+        // The new model read whole again: its first reading is `model`.
+        const Reading whole = read(*cell(GridColumn::NewModel)).front();
         add(FindingKind::DesignationsDisagree, name(GridColumn::NewModel) + "," + name(column),
-            std::string(*cell(column)), model.designation(),
+            std::string(*cell(column)), whole.designation(),
             QCoreApplication::translate("CatalogueCheck", "%1 读作 %2，而新型号是 %3")
                 .arg(toQString(*cell(column)), toQString(describe(other)),
-                     toQString(describe(model)))
+                     toQString(describe(whole)))
                 .toStdString());
     }
 
-    void checkType(const Reading& model) {
+    void checkType(const ModelReading& model) {
         const auto label = cell(GridColumn::BearingType);
         if (!label || model.type.empty() || typeFitsLabel(model.type, *label))
             return;
@@ -226,32 +286,37 @@ class RowChecker {
 
     const Table& m_table;
     const GridColumns& m_columns;
+    const CatalogueIndex& m_index;
+    const KnownModels& m_newModels;
     std::vector<Finding>& m_findings;
     std::uint32_t m_row = 0;
-    const std::vector<Reading>* m_new = nullptr;
+    const std::vector<ModelReading>* m_new = nullptr;
+    // The standard sizes the row's sizes are held against, by basic designation.
+    std::vector<std::pair<std::string_view, std::optional<BoundaryDimensions>>> m_candidates;
     std::vector<Reading> m_brand;
     bool m_brandRead = false;
-    // Readings of the new and the old models seen so far, by their text.
-    std::array<std::unordered_map<std::string_view, std::vector<Reading>>, 2> m_known;
+    std::unordered_map<std::string_view, std::vector<Reading>> m_knownOld;
 };
 
 } // namespace
 
-void checkDesignations(const Table& table, const GridColumns& columns,
+void checkDesignations(const Table& table, const GridColumns& columns, const CatalogueIndex& index,
                        std::vector<Finding>& findings) {
-    // Reading designations is most of a check's work, and rows are read
+    // Reading designations is most of a check's work, and rows are checked
     // independently: each thread takes an equal run of rows, and the runs'
     // findings are joined in row order.
     const auto rows = static_cast<std::uint32_t>(table.rowCount());
     const std::uint32_t threads =
         std::clamp<std::uint32_t>(std::thread::hardware_concurrency(), 1, 8);
+    const KnownModels newModels =
+        readNewModels(table, columns[static_cast<std::size_t>(GridColumn::NewModel)], threads);
     const std::uint32_t share = (rows + threads - 1) / threads;
     std::vector<std::vector<Finding>> found(threads);
     {
         std::vector<std::jthread> workers;
         for (std::uint32_t t = 0; t < threads; ++t)
             workers.emplace_back([&, t] {
-                RowChecker checker(table, columns, found[t]);
+                RowChecker checker(table, columns, index, newModels, found[t]);
                 const std::uint32_t end = std::min(rows, (t + 1) * share);
                 for (std::uint32_t row = t * share; row < end; ++row)
                     checker.check(row);

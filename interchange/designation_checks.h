@@ -7,7 +7,9 @@
 
 namespace bearing::interchange {
 
-void checkDesignations(const Table& table, const GridColumns& columns,
+// `index` is the table's own: a row whose old or brand model it shows as the
+// new model's bearing is not read again.
+void checkDesignations(const Table& table, const GridColumns& columns, const CatalogueIndex& index,
                        std::vector<Finding>& findings);
 
 } // namespace bearing::interchange

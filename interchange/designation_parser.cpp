@@ -91,11 +91,12 @@ std::vector<Reading> currentReadings(const DesignationText& chars, std::size_t f
         readings.push_back(std::move(r));
     }
     // Metric before inch, then the shorter number: the commoner series.
-    std::stable_sort(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
-        const bool aInch = a.type.starts_with("英制");
-        const bool bInch = b.type.starts_with("英制");
-        return aInch != bInch ? bInch : a.basic.size() < b.basic.size();
-    });
+    if (readings.size() > 1)
+        std::stable_sort(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
+            const bool aInch = a.type.starts_with("英制");
+            const bool bInch = b.type.starts_with("英制");
+            return aInch != bInch ? bInch : a.basic.size() < b.basic.size();
+        });
     return readings;
 }
 

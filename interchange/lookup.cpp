@@ -133,8 +133,8 @@ LookupResult InterchangeLookup::lookup(const LookupRequest& request) {
     const ReadRequest read = readRequest(request);
     LookupResult result;
     runOnCatalogue([&](const std::shared_ptr<const Table>& table, const GridColumns& columns,
-                       const CatalogueIndex& index) {
-        result = LookupResult(read, table, columns, findMatches(read, *table, columns, index));
+                       const std::shared_ptr<const CatalogueIndex>& index) {
+        result = LookupResult(read, table, columns, findMatches(read, *table, columns, *index));
     });
     return result;
 }
@@ -152,7 +152,7 @@ void InterchangeLookup::runOnCatalogue(const CatalogueWork& work) {
         columns = gridColumnsOf(*table);
         key = m_connection.connectedContent();
         index = catalogueIndex(table, columns, cache, key, &m_indexSource);
-        work(table, columns, *index);
+        work(table, columns, index);
         m_connection.cacheDecodedTables(m_once ? Connection::Caching::Beside
                                                : Connection::Caching::BeforeReturning);
     });

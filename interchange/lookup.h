@@ -206,12 +206,13 @@ class InterchangeLookup {
     // Runs `work` once on the catalogue's decoded table, where its grid columns
     // lie and its index, through the guarded run as lookup() does: how a whole
     // enquiry list is looked up in one run. What `work` throws propagates once
-    // the catalogue is at rest again.
+    // the catalogue is at rest again; the table and the index it keeps stay
+    // readable after the run.
     using CatalogueWork = std::function<void(
         const std::shared_ptr<const Table>& table,
         const std::array<std::size_t, static_cast<std::size_t>(catalogue::GridColumn::Count)>&
             columns,
-        const CatalogueIndex& index)>;
+        const std::shared_ptr<const CatalogueIndex>& index)>;
     void runOnCatalogue(const CatalogueWork& work);
 
     void setLockTimeout(std::chrono::milliseconds timeout) { m_lockTimeout = timeout; }

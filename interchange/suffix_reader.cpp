@@ -102,6 +102,9 @@ void readSuffixes(const DesignationText& chars, std::size_t at, const SuffixCont
     const std::size_t start = at;
     std::size_t segmentStart = at;
     std::size_t segmentFirstSuffix = r.suffixes.size();
+    // Room for a few codes at once rather than growing by each.
+    if (at < chars.text.size())
+        r.suffixes.reserve(r.suffixes.size() + 4);
     while (at < chars.text.size()) {
         if (at == start || chars.boundaryAt(at)) {
             segmentStart = at;

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace bearing::interchange {
 
@@ -40,6 +39,39 @@ bool listedType(std::string_view type) {
            catalogue::kTypes.end();
 }
 
+// A brand model `row` repeats from `first`, reported where their values differ.
+void reportRepeat(const Table& table, const GridColumns& columns, std::uint32_t row,
+                  std::uint32_t first, std::vector<Finding>& findings) {
+    std::string names;
+    std::string values;
+    std::string earlier;
+    for (std::size_t c = 0; c < static_cast<std::size_t>(GridColumn::Count); ++c) {
+        const auto column = static_cast<GridColumn>(c);
+        const auto mine = cellOf(table, columns, row, column);
+        const auto theirs = cellOf(table, columns, first, column);
+        if (mine == theirs)
+            continue;
+        const char* const comma = names.empty() ? "" : ",";
+        names += comma + std::string(nameOf(table, columns, column));
+        values += comma + std::string(mine.value_or(""));
+        earlier += comma + std::string(theirs.value_or(""));
+    }
+    if (!names.empty())
+        findings.push_back(
+            {row, FindingKind::DuplicateBrandModel, names, values, earlier,
+             QCoreApplication::translate("CatalogueCheck", "同一品牌型号已在第 %1 行，值不同")
+                 .arg(first + 1)
+                 .toStdString()});
+}
+
+// Whether full-width forms stand in `value` where ASCII ones belong: none can
+// in plain ASCII, most of a catalogue, which is passed without a copy.
+bool hasFullWidthForms(std::string_view value) {
+    return std::any_of(value.begin(), value.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+           asciiForms(value) != value;
+}
+
 } // namespace
 
 void checkValues(const Table& table, const GridColumns& columns, std::vector<Finding>& findings) {
@@ -63,8 +95,8 @@ void checkValues(const Table& table, const GridColumns& columns, std::vector<Fin
                         "类型框只列出固定的类型名称，选类型查询找不到这一行");
                 continue;
             }
-            if (const std::string ascii = asciiForms(*value); ascii != *value) {
-                add(ascii, "含全角字符：输入法打出的半角字母数字找不到这一行");
+            if (hasFullWidthForms(*value)) {
+                add(asciiForms(*value), "含全角字符：输入法打出的半角字母数字找不到这一行");
                 continue;
             }
             if (trimmed(*value) != *value) {
@@ -93,7 +125,7 @@ void checkBrandWords(const Table& table, const GridColumns& columns,
         if (!value || trimmed(*value).empty())
             continue;
         // Full-width writing is reported as a value the search cannot match.
-        if (asciiForms(*value) != *value)
+        if (hasFullWidthForms(*value))
             continue;
         const std::string_view model = trimmed(*value);
         const auto add = [&](std::string expected, std::string why) {
@@ -132,8 +164,12 @@ void checkKeys(const Table& table, const GridColumns& columns, std::vector<Findi
     const std::string keyNames = std::string(nameOf(table, columns, GridColumn::NewModel)) + "," +
                                  std::string(nameOf(table, columns, GridColumn::OldModel)) + "," +
                                  std::string(nameOf(table, columns, GridColumn::BrandModel));
-    // The first row of each brand model, by its text as the brand box compares it.
-    std::unordered_map<std::string, std::uint32_t> first;
+    // Each brand model by the hash of its text as the brand box compares it
+    // (trimmed, ASCII letters in either case alike): rows of one text lie
+    // together, in row order, so the first of them is the one the others repeat.
+    std::vector<KeyedRow> byText;
+    byText.reserve(rows);
+    std::string scratch;
     for (std::uint32_t row = 0; row < rows; ++row) {
         if (blank(row, GridColumn::NewModel) && blank(row, GridColumn::OldModel) &&
             blank(row, GridColumn::BrandModel)) {
@@ -147,32 +183,26 @@ void checkKeys(const Table& table, const GridColumns& columns, std::vector<Findi
         }
         if (blank(row, GridColumn::BrandModel))
             continue;
-        std::string key(trimmed(*cellOf(table, columns, row, GridColumn::BrandModel)));
-        std::transform(key.begin(), key.end(), key.begin(),
-                       [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-        const auto [it, inserted] = first.try_emplace(std::move(key), row);
-        if (inserted)
-            continue;
-        std::string names;
-        std::string values;
-        std::string earlier;
-        for (std::size_t c = 0; c < static_cast<std::size_t>(GridColumn::Count); ++c) {
-            const auto column = static_cast<GridColumn>(c);
-            const auto mine = cellOf(table, columns, row, column);
-            const auto theirs = cellOf(table, columns, it->second, column);
-            if (mine == theirs)
-                continue;
-            const char* const comma = names.empty() ? "" : ",";
-            names += comma + std::string(nameOf(table, columns, column));
-            values += comma + std::string(mine.value_or(""));
-            earlier += comma + std::string(theirs.value_or(""));
+        const std::string_view text = trimmed(*cellOf(table, columns, row, GridColumn::BrandModel));
+        scratch.assign(text);
+        std::transform(scratch.begin(), scratch.end(), scratch.begin(), asciiUpper);
+        byText.push_back({keyHash(scratch), row});
+    }
+    std::sort(byText.begin(), byText.end());
+    const auto brandModel = [&](std::uint32_t row) {
+        return trimmed(*cellOf(table, columns, row, GridColumn::BrandModel));
+    };
+    for (auto group = byText.begin(); group != byText.end();) {
+        const auto end = std::find_if(
+            group, byText.end(), [&](const KeyedRow& keyed) { return keyed.hash != group->hash; });
+        for (auto it = group + 1; it != end; ++it) {
+            const auto earlier = std::find_if(group, it, [&](const KeyedRow& keyed) {
+                return equalsIgnoringAsciiCase(brandModel(keyed.row), brandModel(it->row));
+            });
+            if (earlier != it)
+                reportRepeat(table, columns, it->row, earlier->row, findings);
         }
-        if (!names.empty())
-            findings.push_back(
-                {row, FindingKind::DuplicateBrandModel, names, values, earlier,
-                 QCoreApplication::translate("CatalogueCheck", "同一品牌型号已在第 %1 行，值不同")
-                     .arg(it->second + 1)
-                     .toStdString()});
+        group = end;
     }
 }
 

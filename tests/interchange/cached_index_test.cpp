@@ -48,7 +48,7 @@ void expectSameIndex(const CatalogueIndex& kept, const CatalogueIndex& made) {
              {KeyColumn::NewModel, KeyColumn::OldModel, KeyColumn::BrandModel}) {
             EXPECT_EQ(kept.keys(column).key(row), made.keys(column).key(row)) << row;
         }
-        EXPECT_EQ(kept.newModelUnit(row), made.newModelUnit(row)) << row;
+        EXPECT_EQ(kept.rowReadings()[row], made.rowReadings()[row]) << row;
         for (const SizeColumn column : {SizeColumn::Inner, SizeColumn::Outer, SizeColumn::Height})
             EXPECT_EQ(std::bit_cast<std::uint64_t>(kept.size(column, row)),
                       std::bit_cast<std::uint64_t>(made.size(column, row)))
@@ -56,7 +56,8 @@ void expectSameIndex(const CatalogueIndex& kept, const CatalogueIndex& made) {
         const std::string_view key = made.keys(KeyColumn::NewModel).key(row);
         EXPECT_EQ(kept.rowsWithNewModelKey(key), made.rowsWithNewModelKey(key)) << row;
     }
-    for (const KeyColumn column : {KeyColumn::NewModel, KeyColumn::OldModel, KeyColumn::BrandModel}) {
+    for (const KeyColumn column :
+         {KeyColumn::NewModel, KeyColumn::OldModel, KeyColumn::BrandModel}) {
         const RowsByBasic& keptReadings = kept.rowsByBasic(column);
         const RowsByBasic& madeReadings = made.rowsByBasic(column);
         EXPECT_TRUE(std::ranges::equal(keptReadings.basics(), madeReadings.basics()));

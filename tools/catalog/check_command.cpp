@@ -1,10 +1,9 @@
 // bearing-catalog check.
 #include "tools/catalog/check_command.h"
 
-#include "catalogue/catalogue_run.h"
-#include "catalogue/catalogue_table.h"
 #include "db/connection.h"
 #include "interchange/catalogue_check.h"
+#include "interchange/lookup.h"
 #include "interchange/xlsx_export.h"
 #include "table/text_rules.h"
 #include "tools/catalog/command_line_view.h"
@@ -125,20 +124,23 @@ int runCheck(const CheckOptions& options, std::ostream& out, std::ostream& log) 
     enterCatalogueFolder(options.catalogue);
     Connection connection;
     CommandLineView view;
-    CatalogueRun run(connection, view);
+    // Read through the lookup's run, so that the check reads each row's
+    // designations from the index a lookup keeps, and keeps it for the next.
+    interchange::InterchangeLookup lookup(connection, view);
+    lookup.setLooksUpOnce(true);
     std::shared_ptr<const Table> table;
+    std::shared_ptr<const interchange::CatalogueIndex> index;
     interchange::GridColumns columns{};
-    std::vector<Finding> findings;
-    run.run([&] {
-        table = searchableCatalogueTable(connection);
-        columns = interchange::gridColumnsOf(*table);
-        // Kept while the rows are checked, so that the next check or search
-        // of this catalogue need not decode it again.
-        connection.cacheDecodedTables(Connection::Caching::Beside);
+    lookup.runOnCatalogue([&](const std::shared_ptr<const Table>& decoded,
+                              const interchange::GridColumns& gridColumns,
+                              const std::shared_ptr<const interchange::CatalogueIndex>& kept) {
+        table = decoded;
+        columns = gridColumns;
+        index = kept;
     });
-    // The decoded table stays readable after the run, so the catalogue is at
-    // rest again while the rows are checked.
-    findings = interchange::checkCatalogue(*table, columns);
+    // The decoded table and its index stay readable after the run, so the
+    // catalogue is at rest again while the rows are checked.
+    const std::vector<Finding> findings = interchange::checkCatalogue(*table, columns, *index);
     printFindings(*table, columns, findings, out);
     if (!report.empty())
         writeFixReport(report, *table, columns, findings);
