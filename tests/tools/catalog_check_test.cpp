@@ -85,6 +85,7 @@ TEST_F(CatalogCheck, EachPlantedFaultIsFoundAndTheCleanRowsPass) {
         {s("7204B"), s("66204"), s("SKF 7204BECBP"), 47.0, 20.0, s("14"), kDeep},
         {s("30204"), s("7204E"), s("NSK 30204"), 47.0, 20.0, s("15.25"), s("圆锥滚子轴承 7类")},
         {s("6204-2RS"), s("180204"), s("KBC 6204DD"), 47.0, 20.0, s("14"), kDeep},
+        {s("6212"), s("X-12"), s("SKF 6212"), 110.0, 60.0, s("22"), kDeep},
     });
     test::writeFile(m_dir / "bde.mdb", written);
     const test::ProgramOutcome r = run({"check"});
@@ -124,10 +125,16 @@ TEST_F(CatalogCheck, EachPlantedFaultIsFoundAndTheCleanRowsPass) {
         << r.out;
     // Row 1, row 4 (the first of its brand model), the listed label with its
     // own trailing space, a tapered bearing's old number that is valid in both
-    // systems, and KBC's DD, which are contact seals, are clean.
-    for (const char* clean : {"1,", "4,", "12,", "19,", "20,"})
+    // systems, KBC's DD, which are contact seals, and an old model no system
+    // reads, which says nothing of the bearing, are clean.
+    for (const char* clean : {"1,", "4,", "12,", "19,", "20,", "21,"})
         EXPECT_FALSE(has(clean)) << clean << "\n" << r.out;
-    EXPECT_NE(r.err.find("检查了 20 行，发现 17 个问题"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("检查了 21 行，发现 17 个问题"), std::string::npos) << r.err;
+    // Checked again, the rows' designations come from the index the first
+    // check kept: the findings are the same.
+    const test::ProgramOutcome again = run({"check"});
+    EXPECT_EQ(again.status, 1) << again.err;
+    EXPECT_EQ(again.out, r.out);
     // Findings never change the catalogue, which is at rest again afterwards.
     EXPECT_EQ(test::readBytes(m_dir / "bde.mdb"), written);
     EXPECT_EQ(filesLeft(), std::set<std::string>{"bde.mdb"});
