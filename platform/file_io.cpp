@@ -12,9 +12,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <new>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace bearing {
 
@@ -71,6 +73,43 @@ template <typename Bytes> void readInto(const std::filesystem::path& path, Bytes
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
+}
+
+// Writes `pieces` one after another in whole huge pages, the last part
+// excepted. The page cache keeps a file in blocks as large as the writes
+// that made them, and a reader that maps the file reads a block of huge
+// pages several times faster than small ones (on a virtual machine, ten
+// times): written a piece at a time, every seam between pieces would be
+// small pages.
+bool writeInHugePages(int fd, std::span<const std::span<const std::byte>> pieces) {
+    std::vector<std::byte> block;
+    try {
+        block.reserve(kHugePage);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (std::span<const std::byte> rest : pieces) {
+        while (!rest.empty()) {
+            // At a block's boundary, whole blocks go from the piece itself.
+            if (block.empty() && rest.size() >= kHugePage) {
+                const std::size_t whole = rest.size() / kHugePage * kHugePage;
+                if (!writeAll(fd, rest.data(), whole))
+                    return false;
+                rest = rest.subspan(whole);
+                continue;
+            }
+            const std::size_t taken = std::min(kHugePage - block.size(), rest.size());
+            block.insert(block.end(), rest.begin(),
+                         rest.begin() + static_cast<std::ptrdiff_t>(taken));
+            rest = rest.subspan(taken);
+            if (block.size() == kHugePage) {
+                if (!writeAll(fd, block.data(), block.size()))
+                    return false;
+                block.clear();
+            }
+        }
+    }
+    return writeAll(fd, block.data(), block.size());
 }
 
 } // namespace
@@ -168,10 +207,7 @@ bool replaceFileUnflushed(const std::filesystem::path& path, std::string_view te
     const FileDescriptor f{::mkostemp(temporary.data(), O_CLOEXEC)};
     if (f.fd < 0)
         return false;
-    bool written = true;
-    for (const std::span<const std::byte> piece : pieces)
-        written = written && writeAll(f.fd, piece.data(), piece.size());
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!writeInHugePages(f.fd, pieces) || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
