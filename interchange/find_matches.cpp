@@ -88,11 +88,18 @@ class Matcher {
                     ranked.push_back(rank(match, found.group, found.fit));
             }
         } else {
-            const auto rows = static_cast<std::uint32_t>(m_table.rowCount());
-            for (std::uint32_t row = 0; row < rows; ++row) {
+            // The rows are gathered first, so that the large ranked entries
+            // are made once, in place.
+            std::vector<std::uint32_t> rows;
+            const auto count = static_cast<std::uint32_t>(m_table.rowCount());
+            for (std::uint32_t row = 0; row < count; ++row)
+                if (withinTolerance(row) && brandAllows(row))
+                    rows.push_back(row);
+            ranked.reserve(rows.size());
+            for (const std::uint32_t row : rows) {
                 Match match{row, Basis::Size, std::nullopt, false};
-                if (fitsSizes(match) && brandAllows(row))
-                    ranked.push_back(rank(match, Group::Direct, Fit::Whole));
+                fitsSizes(match);
+                ranked.push_back(rank(match, Group::Direct, Fit::Whole));
             }
             if (ranked.empty())
                 ranked = nearest();
@@ -210,24 +217,24 @@ class Matcher {
                 r.rarity = -counts[models.key(r.match.row)];
     }
 
-    // Thousands of matches share a few new models: each model is compared
-    // with the others once, not at every step of the sort.
+    // Thousands of matches share a few new models: each distinct text is
+    // placed among the others once, not compared at every step of the sort.
     static void placeNewModels(std::vector<Ranked>& ranked) {
-        std::vector<std::optional<std::string_view>> models;
-        models.reserve(ranked.size());
+        std::unordered_map<std::optional<std::string_view>, std::uint32_t> places;
         for (const Ranked& r : ranked)
-            models.push_back(r.newModel);
+            places.try_emplace(r.newModel, 0);
+        std::vector<std::optional<std::string_view>> models;
+        models.reserve(places.size());
+        for (const auto& [model, place] : places)
+            models.push_back(model);
         const auto before = [](const auto& a, const auto& b) { return compareNewModel(a, b) < 0; };
         std::sort(models.begin(), models.end(), before);
-        models.erase(std::unique(models.begin(), models.end(),
-                                 [](const auto& a, const auto& b) {
-                                     return compareNewModel(a, b) == 0;
-                                 }),
-                     models.end());
+        // Texts that differ only in letter case share the place of the first.
+        for (auto& [model, place] : places)
+            place = static_cast<std::uint32_t>(
+                std::lower_bound(models.begin(), models.end(), model, before) - models.begin());
         for (Ranked& r : ranked)
-            r.newModelPlace = static_cast<std::uint32_t>(
-                std::lower_bound(models.begin(), models.end(), r.newModel, before) -
-                models.begin());
+            r.newModelPlace = places.find(r.newModel)->second;
     }
 
     // When no row is within the tolerance, the nearest: the rows of the
@@ -362,18 +369,27 @@ class Matcher {
         return trimmed(type.value_or(std::string_view())) != trimmed(m_request.startingType);
     }
 
+    bool withinTolerance(std::uint32_t row) const {
+        return std::all_of(m_given.begin(), m_given.end(), [&](const GivenSize& size) {
+            const double stored = m_index.size(size.column, row);
+            return !std::isnan(stored) &&
+                   std::fabs(stored - size.value) <= m_request.tolerance + slack(size.value);
+        });
+    }
+
     bool fitsSizes(Match& match) const {
         if (m_given.empty())
             return true;
-        for (const GivenSize& size : m_given) {
-            const double stored = m_index.size(size.column, match.row);
-            if (std::isnan(stored) ||
-                std::fabs(stored - size.value) > m_request.tolerance + slack(size.value))
-                return false;
-        }
+        if (!withinTolerance(match.row))
+            return false;
+        measure(match);
+        return true;
+    }
+
+    // How far the row's sizes are from the given ones, and whether its type differs.
+    void measure(Match& match) const {
         match.deviation = largestDeviation(match.row);
         match.typeDiffers = typeDiffers(match.row);
-        return true;
     }
 
     const ReadRequest& m_request;
