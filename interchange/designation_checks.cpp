@@ -9,6 +9,7 @@
 #include "interchange/reading_text.h"
 #include "interchange/row_structure.h"
 #include "interchange/size_text.h"
+#include "platform/huge_pages.h"
 #include "table/number_text.h"
 #include "table/text_rules.h"
 
@@ -16,9 +17,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace bearing::interchange {
 
@@ -64,30 +69,67 @@ struct ModelReading {
     std::optional<BoundaryDimensions> standard;
 };
 
-// The readings of each new model, by its text, which lies in the table.
-using KnownModels = std::unordered_map<std::string_view, std::vector<ModelReading>>;
+// The readings of each distinct new model, and which of them each row has.
+struct KnownModels {
+    static constexpr std::uint32_t kBlank = UINT32_MAX;
+    // Per row, an index into `models`, or kBlank.
+    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> ofRow;
+    std::vector<std::span<const ModelReading>, HugePageAllocator<std::span<const ModelReading>>>
+        models;
+    // What the spans view: each reading thread's, made whole before a span is taken.
+    std::vector<std::vector<ModelReading, HugePageAllocator<ModelReading>>> readings;
+
+    [[nodiscard]] std::span<const ModelReading> of(std::uint32_t row) const {
+        return ofRow[row] == kBlank ? std::span<const ModelReading>() : models[ofRow[row]];
+    }
+};
 
 // A catalogue lists one new model under many brands: each text is read once,
-// the texts shared out over the processors.
+// the texts shared out over the processors. Each thread keeps its readings
+// in one array, so that thousands of models cost no allocation each.
 KnownModels readNewModels(const Table& table, std::size_t column, std::uint32_t threads) {
     KnownModels known;
-    for (std::size_t row = 0; row < table.rowCount(); ++row)
-        if (const auto value = table.cell(row, column); !blank(value))
-            known.try_emplace(*value);
-    std::vector<KnownModels::value_type*> entries;
-    entries.reserve(known.size());
-    for (auto& entry : known)
-        entries.push_back(&entry);
-    std::vector<std::jthread> workers;
-    for (std::uint32_t t = 0; t < threads; ++t)
-        workers.emplace_back([&, t] {
-            for (std::size_t i = t; i < entries.size(); i += threads) {
-                auto& [text, model] = *entries[i];
-                for (const Reading& r : read(text))
-                    model.push_back({r.basic, r.closure, closureKnown(r), r.type, r.typeSource,
-                                     r.standardSize ? standardDimensions(r.basic) : std::nullopt});
+    const auto rows = static_cast<std::uint32_t>(table.rowCount());
+    known.ofRow.assign(rows, KnownModels::kBlank);
+    std::vector<std::string_view, HugePageAllocator<std::string_view>> texts;
+    {
+        std::unordered_map<std::string_view, std::uint32_t> numbers;
+        numbers.reserve(rows);
+        for (std::uint32_t row = 0; row < rows; ++row)
+            if (const auto value = table.cell(row, column); !blank(value)) {
+                const auto [it, inserted] =
+                    numbers.try_emplace(*value, static_cast<std::uint32_t>(texts.size()));
+                if (inserted)
+                    texts.push_back(*value);
+                known.ofRow[row] = it->second;
             }
-        });
+    }
+    // Where each text's readings lie in its thread's array.
+    std::vector<std::pair<std::size_t, std::size_t>,
+                HugePageAllocator<std::pair<std::size_t, std::size_t>>>
+        places(texts.size());
+    known.readings.resize(threads);
+    {
+        std::vector<std::jthread> workers;
+        for (std::uint32_t t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] {
+                auto& out = known.readings[t];
+                // Most texts have one reading, an ambiguous one two.
+                out.reserve(2 * (texts.size() / threads + 1));
+                for (std::size_t i = t; i < texts.size(); i += threads) {
+                    places[i].first = out.size();
+                    for (const Reading& r : read(texts[i]))
+                        out.push_back(
+                            {r.basic, r.closure, closureKnown(r), r.type, r.typeSource,
+                             r.standardSize ? standardDimensions(r.basic) : std::nullopt});
+                    places[i].second = out.size() - places[i].first;
+                }
+            });
+    }
+    known.models.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        known.models.push_back(
+            std::span(known.readings[i % threads]).subspan(places[i].first, places[i].second));
     return known;
 }
 
@@ -102,20 +144,20 @@ bool sameBearing(const ModelReading& model, const Reading& other) {
 class RowChecker {
   public:
     RowChecker(const Table& table, const GridColumns& columns, const CatalogueIndex& index,
-               const KnownModels& newModels, std::vector<Finding>& findings)
-        : m_table(table), m_columns(columns), m_index(index), m_newModels(newModels),
-          m_findings(findings) {}
+               const KnownModels& newModels)
+        : m_table(table), m_columns(columns), m_index(index), m_newModels(newModels) {}
 
-    void check(std::uint32_t row) {
-        static const std::vector<ModelReading> none;
+    // Checks `row`, adding what it finds to `findings`.
+    void check(std::uint32_t row, std::vector<Finding>& findings) {
+        m_findings = &findings;
         m_row = row;
         const auto newModel = cell(GridColumn::NewModel);
-        m_new = blank(newModel) ? &none : &m_newModels.at(*newModel);
+        m_new = m_newModels.of(row);
         m_brandRead = false;
         checkSize();
-        if (m_new->empty())
+        if (m_new.empty())
             return;
-        const ModelReading* const model = &m_new->front();
+        const ModelReading* const model = &m_new.front();
         if (!agreesAtOnce(*model, KeyColumn::OldModel))
             checkAgainst(*model, GridColumn::OldModel, rememberedOld());
         // A brand model written as the new model is, after its brand word, says
@@ -190,8 +232,8 @@ class RowChecker {
 
     void add(FindingKind kind, std::string columns, std::string stored, std::string expected,
              std::string why) {
-        m_findings.push_back({m_row, kind, std::move(columns), std::move(stored),
-                              std::move(expected), std::move(why)});
+        m_findings->push_back({m_row, kind, std::move(columns), std::move(stored),
+                               std::move(expected), std::move(why)});
     }
 
     // The sizes stored against the standard ones of the row's designation: of
@@ -199,7 +241,7 @@ class RowChecker {
     // reading's standard (6220-2RS or 62202-RS) is right.
     void checkSize() {
         m_candidates.clear();
-        for (const ModelReading& r : *m_new)
+        for (const ModelReading& r : m_new)
             if (r.standard)
                 m_candidates.emplace_back(r.basic, r.standard);
         if (m_candidates.empty())
@@ -288,9 +330,9 @@ class RowChecker {
     const GridColumns& m_columns;
     const CatalogueIndex& m_index;
     const KnownModels& m_newModels;
-    std::vector<Finding>& m_findings;
+    std::vector<Finding>* m_findings = nullptr;
     std::uint32_t m_row = 0;
-    const std::vector<ModelReading>* m_new = nullptr;
+    std::span<const ModelReading> m_new;
     // The standard sizes the row's sizes are held against, by basic designation.
     std::vector<std::pair<std::string_view, std::optional<BoundaryDimensions>>> m_candidates;
     std::vector<Reading> m_brand;
@@ -303,23 +345,28 @@ class RowChecker {
 void checkDesignations(const Table& table, const GridColumns& columns, const CatalogueIndex& index,
                        std::vector<Finding>& findings) {
     // Reading designations is most of a check's work, and rows are checked
-    // independently: each thread takes an equal run of rows, and the runs'
-    // findings are joined in row order.
+    // independently: the threads take runs of rows in turn, as many as they
+    // get through (some rows take longer than others), and the runs' findings
+    // are joined in row order.
     const auto rows = static_cast<std::uint32_t>(table.rowCount());
     const std::uint32_t threads =
         std::clamp<std::uint32_t>(std::thread::hardware_concurrency(), 1, 8);
     const KnownModels newModels =
         readNewModels(table, columns[static_cast<std::size_t>(GridColumn::NewModel)], threads);
-    const std::uint32_t share = (rows + threads - 1) / threads;
-    std::vector<std::vector<Finding>> found(threads);
+    constexpr std::uint32_t kRun = 2048;
+    std::vector<std::vector<Finding>> found((rows + kRun - 1) / kRun);
+    std::atomic<std::size_t> nextRun = 0;
     {
         std::vector<std::jthread> workers;
         for (std::uint32_t t = 0; t < threads; ++t)
-            workers.emplace_back([&, t] {
-                RowChecker checker(table, columns, index, newModels, found[t]);
-                const std::uint32_t end = std::min(rows, (t + 1) * share);
-                for (std::uint32_t row = t * share; row < end; ++row)
-                    checker.check(row);
+            workers.emplace_back([&] {
+                RowChecker checker(table, columns, index, newModels);
+                for (std::size_t run = nextRun++; run < found.size(); run = nextRun++) {
+                    const auto first = static_cast<std::uint32_t>(run * kRun);
+                    const std::uint32_t end = std::min(rows, first + kRun);
+                    for (std::uint32_t row = first; row < end; ++row)
+                        checker.check(row, found[run]);
+                }
             });
     }
     for (auto& part : found)

@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue_layout.h"
 #include "interchange/designation_key.h"
+#include "platform/huge_pages.h"
 #include "table/number_text.h"
 #include "table/text_rules.h"
 
@@ -167,7 +168,7 @@ void checkKeys(const Table& table, const GridColumns& columns, std::vector<Findi
     // Each brand model by the hash of its text as the brand box compares it
     // (trimmed, ASCII letters in either case alike): rows of one text lie
     // together, in row order, so the first of them is the one the others repeat.
-    std::vector<KeyedRow> byText;
+    std::vector<KeyedRow, HugePageAllocator<KeyedRow>> byText;
     byText.reserve(rows);
     std::string scratch;
     for (std::uint32_t row = 0; row < rows; ++row) {
