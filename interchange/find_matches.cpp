@@ -98,7 +98,7 @@ class Matcher {
             ranked.reserve(rows.size());
             for (const std::uint32_t row : rows) {
                 Match match{row, Basis::Size, std::nullopt, false};
-                fitsSizes(match);
+                measure(match);
                 ranked.push_back(rank(match, Group::Direct, Fit::Whole));
             }
             if (ranked.empty())

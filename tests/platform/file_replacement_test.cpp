@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <span>
 #include <vector>
 
@@ -18,19 +16,10 @@ using namespace bearing;
 
 namespace {
 
-std::vector<std::byte> pattern(std::size_t size, unsigned seed) {
-    std::vector<std::byte> bytes(size);
+std::vector<unsigned char> pattern(std::size_t size, unsigned seed) {
+    std::vector<unsigned char> bytes(size);
     for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<std::byte>((i * 31 + seed) % 251);
-    return bytes;
-}
-
-std::vector<std::byte> contentOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<char> chars((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-    std::vector<std::byte> bytes(chars.size());
-    std::memcpy(bytes.data(), chars.data(), chars.size());
+        bytes[i] = static_cast<unsigned char>((i * 31 + seed) % 251);
     return bytes;
 }
 
@@ -42,19 +31,19 @@ TEST(FileReplacement, PiecesOfEverySizeLandInOrderAndReplaceTheOldFile) {
     // Small pieces before, between and after ones larger than a block, one
     // exactly a block, and an empty one.
     const std::vector<std::size_t> sizes{13, 3 * kHugePage + 5, 0, kHugePage, kHugePage / 2 + 7, 1};
-    std::vector<std::vector<std::byte>> pieces;
+    std::vector<std::vector<unsigned char>> pieces;
     std::vector<std::span<const std::byte>> views;
-    std::vector<std::byte> expected;
+    std::vector<unsigned char> expected;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         pieces.push_back(pattern(sizes[i], static_cast<unsigned>(i)));
         expected.insert(expected.end(), pieces.back().begin(), pieces.back().end());
     }
     for (const auto& piece : pieces)
-        views.emplace_back(piece);
+        views.push_back(std::as_bytes(std::span(piece)));
 
     ASSERT_TRUE(replaceFileUnflushed(target.path(), ".replacing-", views));
 
-    EXPECT_EQ(contentOf(target.path()), expected);
+    EXPECT_EQ(readWholeFile(target.path()), expected);
     for (const auto& entry : std::filesystem::directory_iterator(target.path().parent_path()))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".replacing-"));
 }
